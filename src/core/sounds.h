@@ -1,0 +1,98 @@
+// The machine's seventeen sounds: their names, the order start-up loads them
+// in, the format each recording has, and the rule for playing them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace machine {
+
+class Platform;
+
+enum class SoundId : std::uint8_t {
+    RESOURCE_ID_101, // win 1..10; gamble won on black
+    RESOURCE_ID_102, // start-up; win 11..20; suit gamble won
+    RESOURCE_ID_103, // win 21..50; gamble won on red
+    RESOURCE_ID_104, // win 51..100; gamble collected; feature ended
+    RESOURCE_ID_105, // win 101..200
+    RESOURCE_ID_106, // win 201..300
+    RESOURCE_ID_107, // win 301..450
+    RESOURCE_ID_108, // win 451..600
+    RESOURCE_ID_109, // win 601..1000
+    RESOURCE_ID_111, // win 1001 and more
+    RESOURCE_ID_113, // refusal buzz
+    RESOURCE_ID_114, // reel stop
+    RESOURCE_ID_116, // feature tune, looped
+    RESOURCE_ID_117, // button click
+    RESOURCE_ID_119, // coin lands
+    RESOURCE_ID_120, // reel 1 stops with the wild in view
+    RESOURCE_ID_121, // feature triggered
+};
+
+inline constexpr int kSoundCount = 17;
+
+// Start-up's load order, which is also the enumeration's order.
+inline constexpr std::array<SoundId, kSoundCount> kSoundLoadOrder = {
+    SoundId::RESOURCE_ID_101, SoundId::RESOURCE_ID_102, SoundId::RESOURCE_ID_103,
+    SoundId::RESOURCE_ID_104, SoundId::RESOURCE_ID_105, SoundId::RESOURCE_ID_106,
+    SoundId::RESOURCE_ID_107, SoundId::RESOURCE_ID_108, SoundId::RESOURCE_ID_109,
+    SoundId::RESOURCE_ID_111, SoundId::RESOURCE_ID_113, SoundId::RESOURCE_ID_114,
+    SoundId::RESOURCE_ID_116, SoundId::RESOURCE_ID_117, SoundId::RESOURCE_ID_119,
+    SoundId::RESOURCE_ID_120, SoundId::RESOURCE_ID_121,
+};
+
+// PCM format and length of each recording.
+struct SoundFormat {
+    std::string_view name; // "RESOURCE_ID_101"
+    int rate;              // samples per second
+    int channels;          // 1 mono, 2 stereo
+    int bits;              // 8 or 16
+    double seconds;
+};
+
+inline constexpr std::array<SoundFormat, kSoundCount> kSoundFormats = {{
+    {"RESOURCE_ID_101", 11025, 1, 8, 0.57},
+    {"RESOURCE_ID_102", 11025, 1, 8, 1.39},
+    {"RESOURCE_ID_103", 22050, 1, 8, 3.48},
+    {"RESOURCE_ID_104", 44100, 1, 8, 1.78},
+    {"RESOURCE_ID_105", 44100, 1, 8, 2.45},
+    {"RESOURCE_ID_106", 22050, 1, 8, 5.28},
+    {"RESOURCE_ID_107", 44100, 1, 8, 3.32},
+    {"RESOURCE_ID_108", 44100, 1, 8, 3.90},
+    {"RESOURCE_ID_109", 44100, 1, 8, 4.21},
+    {"RESOURCE_ID_111", 44100, 1, 8, 7.97},
+    {"RESOURCE_ID_113", 11025, 1, 8, 0.51},
+    {"RESOURCE_ID_114", 44100, 2, 16, 0.28},
+    {"RESOURCE_ID_116", 44100, 1, 8, 17.00},
+    {"RESOURCE_ID_117", 22050, 1, 16, 0.06},
+    {"RESOURCE_ID_119", 22050, 1, 8, 0.23},
+    {"RESOURCE_ID_120", 11000, 1, 8, 0.72},
+    {"RESOURCE_ID_121", 44100, 1, 8, 4.20},
+}};
+
+constexpr const SoundFormat& soundFormat(SoundId id) { return kSoundFormats[static_cast<std::size_t>(id)]; }
+constexpr std::string_view soundName(SoundId id) { return soundFormat(id).name; }
+
+// The sound rule: a sound plays only while the sound switch is on (-1), one at
+// a time, a new one replacing the one playing; a sound that failed to load
+// plays as silence; stop always runs, whatever the switch says.
+class SoundBoard {
+public:
+    SoundBoard(Platform& platform, const std::int16_t& soundonoff)
+        : platform_(platform), soundonoff_(soundonoff) {}
+
+    // Loads all seventeen in start-up's order.
+    void load();
+    void play(SoundId id);
+    void playLooped(SoundId id);
+    void stop();
+    bool loaded(SoundId id) const { return loaded_[static_cast<std::size_t>(id)]; }
+
+private:
+    Platform& platform_;
+    const std::int16_t& soundonoff_;
+    std::array<bool, kSoundCount> loaded_{};
+};
+
+} // namespace machine
