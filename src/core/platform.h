@@ -1,0 +1,100 @@
+// The machine's one door to the outside world: time, sound, the per-user
+// settings store, message boxes, randomness, the screen and the process.
+// The Qt window implements it for play; a scripted platform with a virtual
+// clock implements it for tests.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/sounds.h"
+
+namespace machine {
+
+// The main window's ten timers.
+enum class TimerId : std::uint8_t {
+    Timer1,          // 200 ms, winning-line flasher
+    Timer2,          // 200 ms, scatter animation
+    Timer4,          // 100 ms, feature symbol animation
+    tmrtick,         // 100 ms, autoplay's tick counter
+    Timerwincounter, // 10 ms, win count-up
+    Timerfeature,    // 1000 ms, free-game pacing
+    tmrautospin,     // 100 ms, autoplay press
+    tmrcoins,        // 100 ms, coin drop
+    tmrshowbuttons,  // 200 ms, face restorer, always running
+    tmrmovefish,     // 100 ms, swimming fish during the feature
+};
+inline constexpr int kTimerCount = 10;
+
+enum class MessageIcon : std::uint8_t { Information, Critical, Exclamation, Question };
+enum class MessageButtons : std::uint8_t { Ok, YesNo };
+enum class MessageAnswer : std::uint8_t { Ok, Yes, No };
+
+struct MessageBoxRequest {
+    std::string text; // lines separated by "\r"
+    std::string title;
+    MessageIcon icon = MessageIcon::Information;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageAnswer defaultButton = MessageAnswer::Ok;
+};
+
+struct ScreenSize {
+    int width = 0; // pixels
+    int height = 0;
+};
+
+// What the platform calls back into: a timer tick on the user-interface thread.
+class TimerSink {
+public:
+    virtual void timerTick(TimerId id) = 0;
+
+protected:
+    ~TimerSink() = default;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The sink that receives timer ticks; set once, by the main window.
+    virtual void attach(TimerSink& sink) = 0;
+
+    // Time. A running timer fires at most once per interval; after a blocking
+    // pause an overdue timer fires once, not once per missed interval, and a
+    // timer's handler is never re-entered by its own timer.
+    virtual void startTimer(TimerId id, int intervalMs) = 0;
+    virtual void stopTimer(TimerId id) = 0;
+    // Runs what is pending now (queued input, overdue ticks); a handler run
+    // from here runs to its end before yield returns.
+    virtual void yield() = 0;
+    // A blocking pause: time passes, nothing is dispatched.
+    virtual void pause(int ms) = 0;
+    // Puts the current frame on screen now (between spin frames).
+    virtual void present() = 0;
+
+    // Sound: one voice; a new sound replaces the one playing.
+    virtual bool loadSound(SoundId id) = 0;
+    virtual void playSound(SoundId id, bool looped) = 0;
+    virtual void stopSound() = 0;
+
+    // The per-user settings store: text values by application, section and
+    // key; a missing key reads as "". A write reports whether it reached the
+    // store.
+    virtual std::string readSetting(std::string_view app, std::string_view section, std::string_view key) = 0;
+    virtual bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
+                              std::string_view value) = 0;
+
+    // A modal message box; returns the button chosen.
+    virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;
+
+    // A uniform integer in [0, n), n >= 1.
+    virtual int random(int n) = 0;
+
+    virtual ScreenSize screenSize() = 0;
+
+    // Ends the process at once: nothing of the machine runs after it.
+    [[noreturn]] virtual void endProcess() = 0;
+};
+
+} // namespace machine

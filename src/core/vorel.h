@@ -1,0 +1,118 @@
+// `vorel`: the main window of the machine as a model — its controls as data,
+// its timers, its menu, the machine state it owns, and the event handlers that
+// the window (or a test) calls. It draws nothing; the view paints it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/array1.h"
+#include "core/controls.h"
+#include "core/machinestate.h"
+#include "core/platform.h"
+#include "core/sounds.h"
+#include "core/timercontrol.h"
+
+namespace machine {
+
+// The window itself: caption, place, size (client area, twips) and the
+// states the view mirrors.
+struct FormState {
+    std::string caption;
+    int left = 0;
+    int top = 0;
+    int width = 12240;
+    int height = 8850;
+    bool visible = false;
+    bool enabled = true;
+    bool keyPreview = true; // the window sees key presses before its controls
+    Picture background;
+};
+
+class vorel : public TimerSink {
+public:
+    explicit vorel(Platform& platform);
+    vorel(const vorel&) = delete;
+    vorel& operator=(const vorel&) = delete;
+
+    MachineState s;
+    FormState form;
+    Damage damage;
+
+    // Meters.
+    Control Lblcredit, lblwin, PANELBANK, LABWIN, lbllast, LABLASTBET, labthiswin;
+    // Reels: the windows, the strips inside them, the cell covers.
+    Array1<Control, 5> Picture, reel;
+    Array1<Control, 15> flasher;
+    // Line markers and the line-flash marks.
+    Array1<Control, 20> l;
+    Array1<LineControl, 6> Lineflash;
+    // The button panel and its faces.
+    Control panfreespin;
+    Array1<Control, 5> payline;
+    Control autoplayon, autoplayoff, btnoptions, doublebutton;
+    Array1<Control, 6> pplay;
+    Control coinsin, notes, dollar1, halfcoin1;
+    // Other controls on the window.
+    Array1<Control, 6> play;
+    Control pannomoney, Btnreturn2game, fishy11, fishy21, fishy31;
+    // The gamble panel.
+    Control pandouble, risklab, lblblackred, lblsuit, piccardholder;
+    Array1<Control, 4> suitbet;
+    Control betred, cancelbet, betblack;
+    Array1<Control, 5> historypic;
+    Control Lblpasthistory, gamblewin, gamblelose;
+    // The menu bar.
+    MenuItem mnuabout, mnuptble, mnupaylines, mnuexit;
+    // The timers.
+    TimerControl Timer1, Timer2, Timer4, tmrtick, Timerwincounter, Timerfeature, tmrautospin, tmrcoins,
+        tmrshowbuttons, tmrmovefish;
+
+    SoundBoard sounds;
+
+    // Every control, containers before their contents, in painting order
+    // (bottom first).
+    const std::vector<Control*>& controls() const { return controls_; }
+    std::vector<MenuItem*> menu() { return {&mnuabout, &mnuptble, &mnupaylines, &mnuexit}; }
+    TimerControl& timer(TimerId id);
+
+    // The topmost control under a window point (twips) that is shown and
+    // enabled; disabled controls let the pointer through.
+    Control* hitTest(int x, int y) const;
+
+    // Input, as the window delivers it.
+    void mouseDown(Control& c);
+    void mouseUp(Control& c);
+    void click(Control& c);
+    void mouseMove(Control& c);
+    void keyPress(int& keyAscii);
+    void menuClick(MenuItem& item);
+    void closeRequest() { Form_QueryUnload(); }
+    void timerTick(TimerId id) override;
+
+    // Start-up and shutdown.
+    void Form_Load();
+    void mnuexit_Click();
+    void Form_QueryUnload();
+
+    // The credit meters from `bank`.
+    void showcredit();
+    // The player's record to the store; false when it did not all get there
+    // (it is then written again at the next chance).
+    bool saveplayer();
+    // The display is never switched: the window scales instead, so there is
+    // no mode to restore.
+    void restoremode() {}
+
+private:
+    void layout();
+    void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
+             Look look = {});
+    void shutdown();
+
+    Platform& platform_;
+    std::vector<Control*> controls_;
+    bool recordUnsaved_ = false;
+};
+
+} // namespace machine

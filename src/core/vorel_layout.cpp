@@ -1,0 +1,260 @@
+// The main window's layout: every control with its place (twips), look,
+// picture, caption, tooltip and state at start; the menu and the timers.
+#include "core/vorel.h"
+
+namespace machine {
+
+namespace {
+
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kYellow{255, 255, 0};
+constexpr Colour kDarkBlue{0, 0, 192};
+
+Look meterLook(Colour fore, TextAlign align = TextAlign::Left)
+{
+    Look look;
+    look.fore = fore;
+    look.font = "Comic Sans MS";
+    look.points = 14.25;
+    look.bold = true;
+    look.autosize = true;
+    look.align = align;
+    return look;
+}
+
+Look textLook(Colour fore, const char* font, double points, bool bold, TextAlign align = TextAlign::Left)
+{
+    Look look;
+    look.fore = fore;
+    look.font = font;
+    look.points = points;
+    look.bold = bold;
+    look.align = align;
+    return look;
+}
+
+Look pictureAt(int left, int top)
+{
+    Look look;
+    look.pictureLeft = left;
+    look.pictureTop = top;
+    return look;
+}
+
+Picture named(const char* name) { return Picture{name, {}}; }
+
+// Line markers, Top by line: lines 1..10 in the left column, 11..20 right.
+constexpr int kMarkerTop[21] = {0,    3920, 2160, 5080, 980,  6240, 1560, 5670, 2750, 4500, 3330,
+                                2750, 980,  5080, 1560, 3330, 5670, 3920, 2160, 6240, 4500};
+constexpr int kReelLeft[6] = {0, 990, 3010, 5070, 7110, 9150};
+
+const char* const kLineTips[6] = {"", "Play 1 line", "Play 5 lines", "Play 10 lines", "Play 15 lines",
+                                  "Play 20 lines"};
+const char* const kBetTips[7] = {"",
+                                 "Bet 1 credit per line",
+                                 "Bet 2 credits per line",
+                                 "Bet 3 credits per line",
+                                 "Bet 5 credits per line",
+                                 "Bet 10 credits per line",
+                                 "Bet 20 credits per line"};
+const char* const kSuitTips[5] = {"", "Bet on Hearts, pays 4:1", "Bet on Clubs, pays 4:1",
+                                  "Bet on Diamonds, pays 4:1", "Bet on Spades, pays 4:1"};
+
+} // namespace
+
+void vorel::add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect, Look look)
+{
+    c.define(&damage, std::move(name), index, kind, container, rect, std::move(look));
+    controls_.push_back(&c);
+}
+
+void vorel::layout()
+{
+    form.caption = "RODER_VOREL";
+    form.background = named("cabinet/background");
+
+    // The window's own surface: the line-flash marks, then the lightweight
+    // controls (labels and images), then the child windows above them.
+    const int flash[7][4] = {{0, 0, 0, 0},          {480, 6720, 8400, 6840},  {1080, 6840, 1440, 6840},
+                             {1800, 6840, 2040, 6840}, {2400, 6840, 2640, 6840}, {2880, 6840, 3240, 6840},
+                             {3480, 6840, 3840, 6840}};
+    for (int i = 1; i <= 6; ++i) {
+        Lineflash[i].define(&damage, "Lineflash", i, flash[i][0], flash[i][1], flash[i][2], flash[i][3], 6, kWhite);
+        Lineflash[i].hide();
+    }
+
+    add(Lblcredit, "Lblcredit", 0, ControlKind::Label, nullptr, {3000, 150, 1095, 255},
+        textLook(kWhite, "", 8.25, true));
+    add(lblwin, "lblwin", 0, ControlKind::Label, nullptr, {6400, 150, 855, 255}, textLook(kRed, "", 8.25, true));
+    add(PANELBANK, "PANELBANK", 0, ControlKind::Label, nullptr, {1605, 480, 1500, 390}, meterLook(kYellow));
+    add(LABWIN, "LABWIN", 0, ControlKind::Label, nullptr, {5800, 480, 1500, 390},
+        meterLook(kYellow, TextAlign::Centre));
+    LABWIN.setCaption(" ");
+    add(lbllast, "lbllast", 0, ControlKind::Label, nullptr, {9105, 480, 1500, 390}, meterLook(kYellow));
+
+    for (int i = 1; i <= 20; ++i) {
+        add(l[i], "l", i, ControlKind::Image, nullptr, {i <= 10 ? 120 : 11150, kMarkerTop[i], 780, 450});
+    }
+
+    for (int r = 1; r <= 5; ++r) {
+        add(Picture[r], "Picture" + std::to_string(r), 0, ControlKind::PictureBox, nullptr,
+            {kReelLeft[r], 1025, 1875, 5625});
+        add(reel[r], "reel" + std::to_string(r), 0, ControlKind::Image, &Picture[r],
+            {0, r == 1 ? 0 : -45, 1875, 54375});
+        reel[r].setPicture(listPicture("strip", r));
+        for (int row = 1; row <= 3; ++row) {
+            // Cells snake: down reel 1, up reel 2, down reel 3, ...
+            const int cell = 3 * r - 2 + (r % 2 == 1 ? row - 1 : 3 - row);
+            Look cover;
+            cover.stretch = true;
+            add(flasher[cell], "flasher", cell, ControlKind::PictureBox, &Picture[r],
+                {0, (row - 1) * 1875, 1875, 1875}, cover);
+            flasher[cell].hide();
+        }
+    }
+
+    add(LABLASTBET, "LABLASTBET", 0, ControlKind::PictureBox, nullptr, {8880, 200, 2175, 405});
+    LABLASTBET.setPicture(named("cabinet/lastbet"));
+    add(labthiswin, "labthiswin", 0, ControlKind::PictureBox, nullptr, {8880, 170, 1470, 375});
+    labthiswin.setPicture(named("cabinet/thiswin"));
+    labthiswin.hide();
+
+    // The button panel and its faces.
+    add(panfreespin, "panfreespin", 0, ControlKind::PictureBox, nullptr, {0, 6660, 12000, 2250});
+    panfreespin.setPicture(named("cabinet/panel"));
+    const int lineLeft[6] = {0, 555, 1560, 2520, 3560, 4560};
+    for (int i = 1; i <= 5; ++i) {
+        add(payline[i], "payline", i, ControlKind::Image, &panfreespin, {lineLeft[i], i == 1 ? 320 : 300, 975, 735});
+        payline[i].setPicture(named(("faces/payline" + std::to_string(i)).c_str()));
+        payline[i].setTooltip(kLineTips[i]);
+    }
+    add(autoplayon, "autoplayon", 0, ControlKind::Image, &panfreespin, {5550, 300, 885, 735});
+    autoplayon.setPicture(named("faces/autoplayon"));
+    autoplayon.setTooltip("Turn AUTOPLAY on");
+    add(autoplayoff, "autoplayoff", 0, ControlKind::Image, &panfreespin, {6540, 300, 945, 720});
+    autoplayoff.setPicture(named("faces/autoplayoff"));
+    autoplayoff.setTooltip("Turn AUTOPLAY off");
+    add(btnoptions, "btnoptions", 0, ControlKind::Image, &panfreespin, {7440, 300, 1185, 720});
+    btnoptions.setPicture(named("faces/btnoptions"));
+    btnoptions.setTooltip("Options");
+    add(doublebutton, "doublebutton", 0, ControlKind::Image, &panfreespin, {8640, 300, 1560, 1455});
+    doublebutton.setPicture(named("faces/doublebutton"));
+    doublebutton.setTooltip("Gamble last win");
+    doublebutton.setEnabled(false);
+    const int betLeft[7] = {0, 360, 1370, 2400, 3480, 4520, 5520};
+    for (int i = 1; i <= 6; ++i) {
+        add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {betLeft[i], 1070, 975, 735});
+        pplay[i].setPicture(named(("faces/pplay" + std::to_string(i)).c_str()));
+        pplay[i].setTooltip(kBetTips[i]);
+    }
+    add(coinsin, "coinsin", 0, ControlKind::Image, &panfreespin, {6550, 1070, 930, 735});
+    coinsin.setPicture(named("faces/coinsin"));
+    coinsin.setTooltip("Insert Coins");
+    add(notes, "notes", 0, ControlKind::Image, &panfreespin, {7500, 1070, 1200, 735});
+    notes.setPicture(named("faces/notes"));
+    notes.setTooltip("Insert Notes");
+    add(dollar1, "dollar1", 0, ControlKind::Image, &panfreespin, {10680, 0, 975, 735});
+    dollar1.setPicture(named("deco/dollar"));
+    dollar1.hide();
+    add(halfcoin1, "halfcoin1", 0, ControlKind::Image, &panfreespin, {10600, 850, 735, 375});
+    halfcoin1.setPicture(named("deco/halfcoin"));
+    halfcoin1.hide();
+
+    // The play buttons behind the bet faces: pressed from code only.
+    for (int i = 1; i <= 6; ++i) {
+        add(play[i], "play", i, ControlKind::CommandButton, nullptr,
+            {i == 2 ? 10800 : 10920, i == 6 ? 7320 : 8000, 1305, 600});
+        play[i].setPicture(named(("faces/play" + std::to_string(i)).c_str()));
+        play[i].hide();
+    }
+
+    Look notice = textLook({0, 0, 0}, "", 12, true, TextAlign::Centre);
+    notice.back = Colour{192, 192, 192};
+    add(pannomoney, "pannomoney", 0, ControlKind::Panel, nullptr, {2280, 2640, 4935, 495}, notice);
+    pannomoney.setCaption("Not enough credit for this bet!");
+    pannomoney.hide();
+
+    Look button = textLook({0, 0, 0}, "", 8.25, false, TextAlign::Centre);
+    button.back = Colour{192, 192, 192};
+    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, button);
+    Btnreturn2game.setCaption(
+        "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
+    Btnreturn2game.hide();
+
+    // The gamble panel over the middle reels.
+    Look felt;
+    felt.back = kDarkBlue;
+    add(pandouble, "pandouble", 0, ControlKind::PictureBox, nullptr, {4320, 960, 4080, 5880}, felt);
+    pandouble.setPicture(named("gamble/panel"));
+    pandouble.hide();
+    add(risklab, "risklab", 0, ControlKind::Label, &pandouble, {480, 45, 2895, 540},
+        textLook(kYellow, "Comic Sans MS", 18, true, TextAlign::Centre));
+    Look small = textLook(kYellow, "Times New Roman", 12, true);
+    small.autosize = true;
+    add(lblblackred, "lblblackred", 0, ControlKind::Label, &pandouble, {240, 450, 2500, 285}, small);
+    small.fore = kWhite;
+    add(lblsuit, "lblsuit", 0, ControlKind::Label, &pandouble, {240, 750, 2500, 285}, small);
+    Look card;
+    card.stretch = true;
+    add(piccardholder, "piccardholder", 0, ControlKind::Image, &pandouble, {1080, 1080, 1605, 2400}, card);
+    const int suitPlace[5][2] = {{0, 0}, {240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}};
+    for (int i = 1; i <= 4; ++i) {
+        Look suit = button;
+        suit.stretch = false;
+        suit.pictureLeft = (810 - 750) / 2;
+        suit.pictureTop = (810 - 750) / 2;
+        add(suitbet[i], "suitbet", i, ControlKind::CommandButton, &pandouble,
+            {suitPlace[i][0], suitPlace[i][1], 810, 810}, suit);
+        suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
+        suitbet[i].setTooltip(kSuitTips[i]);
+    }
+    add(betred, "betred", 0, ControlKind::CommandButton, &pandouble, {60, 3480, 1020, 450}, button);
+    betred.setPicture(named("gamble/betred"));
+    add(cancelbet, "cancelbet", 0, ControlKind::CommandButton, &pandouble, {1100, 3480, 1560, 450}, button);
+    cancelbet.setPicture(named("gamble/cancelbet"));
+    add(betblack, "betblack", 0, ControlKind::CommandButton, &pandouble, {2680, 3480, 1020, 450}, button);
+    betblack.setPicture(named("gamble/betblack"));
+    for (int i = 1; i <= 5; ++i) {
+        Look slot = button;
+        slot.stretch = true;
+        add(historypic[i], "historypic", i, ControlKind::CommandButton, &pandouble,
+            {360 + 600 * (i - 1), 3960, 495, 495}, slot);
+        historypic[i].hide();
+    }
+    add(Lblpasthistory, "Lblpasthistory", 0, ControlKind::Label, &pandouble, {600, 4440, 2535, 420},
+        textLook(kYellow, "Comic Sans MS", 15.75, true, TextAlign::Centre));
+    Lblpasthistory.setCaption("past history");
+    add(gamblewin, "gamblewin", 0, ControlKind::Image, &pandouble, {705, 5000, 2250, 450});
+    gamblewin.setPicture(named("gamble/win"));
+    gamblewin.hide();
+    add(gamblelose, "gamblelose", 0, ControlKind::Image, &pandouble, {720, 5000, 2250, 450});
+    gamblelose.setPicture(named("gamble/lose"));
+    gamblelose.hide();
+
+    // The swimming fish, above the button panel.
+    add(fishy11, "fishy11", 0, ControlKind::PictureBox, nullptr, {9000, 7280, 2535, 1335}, pictureAt(360, 240));
+    fishy11.setPicture(named("deco/fish1"));
+    add(fishy21, "fishy21", 0, ControlKind::PictureBox, nullptr, {120, 8000, 2295, 975}, pictureAt(120, 120));
+    fishy21.setPicture(named("deco/fish2"));
+    add(fishy31, "fishy31", 0, ControlKind::PictureBox, nullptr, {600, 7080, 1575, 1335}, pictureAt(120, 240));
+    fishy31.setPicture(named("deco/fish3"));
+
+    mnuabout = {"mnuabout", "&about"};
+    mnuptble = {"mnuptble", "&Paytable"};
+    mnupaylines = {"mnupaylines", "PayLines"};
+    mnuexit = {"mnuexit", "&exit"};
+
+    Timer1.define(&platform_, TimerId::Timer1, "Timer1", 200);
+    Timer2.define(&platform_, TimerId::Timer2, "Timer2", 200);
+    Timer4.define(&platform_, TimerId::Timer4, "Timer4", 100);
+    tmrtick.define(&platform_, TimerId::tmrtick, "tmrtick", 100);
+    Timerwincounter.define(&platform_, TimerId::Timerwincounter, "Timerwincounter", 10);
+    Timerfeature.define(&platform_, TimerId::Timerfeature, "Timerfeature", 1000);
+    tmrautospin.define(&platform_, TimerId::tmrautospin, "tmrautospin", 100);
+    tmrcoins.define(&platform_, TimerId::tmrcoins, "tmrcoins", 100);
+    tmrshowbuttons.define(&platform_, TimerId::tmrshowbuttons, "tmrshowbuttons", 200);
+    tmrmovefish.define(&platform_, TimerId::tmrmovefish, "tmrmovefish", 100);
+}
+
+} // namespace machine

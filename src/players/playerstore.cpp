@@ -1,0 +1,82 @@
+// Moving the player record between the settings store and the machine.
+#include "players/playerstore.h"
+
+#include "core/platform.h"
+#include "core/storetext.h"
+
+namespace machine {
+
+namespace {
+
+// The record's numeric keys in store order, with the fields they fill.
+template <class State, class Fn>
+void forEachNumber(State& s, Fn&& fn)
+{
+    fn("howmanyspins", s.howmanyspins);
+    fn("soundonoff", s.soundonoff);
+    fn("machinepay", s.machinepay);
+    fn("winroll", s.winroll);
+    fn("reelspeed", s.reelspeed);
+    fn("amountinvested", s.amountinvested);
+    fn("wager", s.wager);
+    fn("total", s.total);
+    fn("bank", s.bank);
+    fn("games", s.games);
+}
+
+constexpr std::string_view kNameKey = "currentplayer";
+
+} // namespace
+
+std::string playersection(int slot)
+{
+    return "player" + std::to_string(slot);
+}
+
+int slotNumber(std::string_view playerslot)
+{
+    for (int slot = 1; slot <= kPlayerSlots; ++slot)
+        if (playerslot == std::to_string(slot)) return slot;
+    return 0;
+}
+
+bool saveplayer(Platform& platform, const MachineState& s)
+{
+    const int slot = slotNumber(s.playerslot);
+    if (slot == 0) return false;
+    const std::string section = playersection(slot);
+    bool saved = true;
+    forEachNumber(s, [&](std::string_view key, const auto& field) {
+        saved = platform.writeSetting(kPlayerApp, section, key, storedText(field)) && saved;
+    });
+    saved = platform.writeSetting(kPlayerApp, section, kNameKey, s.currentplayer) && saved;
+    return saved;
+}
+
+int loadplayer(Platform& platform, MachineState& s, int slot)
+{
+    const std::string section = playersection(slot);
+    int failures = 0;
+    forEachNumber(s, [&](std::string_view key, auto& field) {
+        if (!readStoredNumber(platform.readSetting(kPlayerApp, section, key), field)) ++failures;
+    });
+    s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
+    return failures;
+}
+
+std::string playername(Platform& platform, int slot)
+{
+    return platform.readSetting(kPlayerApp, playersection(slot), kNameKey);
+}
+
+void readnotice(Platform& platform, i16& noticeshown)
+{
+    readStoredNumber(platform.readSetting(kNoticeApp, kNoticeSection, kNoticeKey), noticeshown);
+}
+
+bool writenotice(Platform& platform)
+{
+    return platform.writeSetting(kNoticeApp, kNoticeSection, kNoticeKey, storedText(kTrue));
+}
+
+} // namespace machine

@@ -1,0 +1,43 @@
+// The player records in the per-user settings store: application "zovev",
+// sections "player1" .. "player6", eleven keys each; and the autoplay notice
+// record, application "lerov", section "notice", key "autoplay".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/machinestate.h"
+
+namespace machine {
+
+class Platform;
+
+inline constexpr std::string_view kPlayerApp = "zovev";
+inline constexpr std::string_view kNoticeApp = "lerov";
+inline constexpr std::string_view kNoticeSection = "notice";
+inline constexpr std::string_view kNoticeKey = "autoplay";
+inline constexpr int kPlayerSlots = 6;
+
+// "player" followed by the slot number.
+std::string playersection(int slot);
+
+// The slot number 1..6 that `playerslot` names, or 0 when it names none.
+int slotNumber(std::string_view playerslot);
+
+// Writes the eleven keys of the record, in order, to the section of the slot
+// in `playerslot`. Returns whether every key reached the store.
+bool saveplayer(Platform& platform, const MachineState& s);
+
+// Reads the eleven keys of slot `slot`, in order, into the record. A key that
+// is missing or does not convert leaves its field as it was. Returns how many
+// keys did not convert.
+int loadplayer(Platform& platform, MachineState& s, int slot);
+
+// The name kept in slot `slot` ("" for a vacant slot).
+std::string playername(Platform& platform, int slot);
+
+// The autoplay notice flag: reads it into `noticeshown` when it converts.
+void readnotice(Platform& platform, i16& noticeshown);
+bool writenotice(Platform& platform);
+
+} // namespace machine

@@ -1,0 +1,47 @@
+// A machine on the scripted platform, driven the way a player drives it:
+// press a face, let time run, read the meters.
+#pragma once
+
+#include "core/vorel.h"
+#include "support/scriptedplatform.h"
+
+namespace test {
+
+struct Game {
+    ScriptedPlatform platform;
+    machine::vorel m{platform};
+
+    machine::MachineState& s() { return m.s; }
+
+    // Puts a player record into the store before start-up.
+    void storePlayer(int slot, std::string_view key, std::string_view value)
+    {
+        platform.set("zovev", "player" + std::to_string(slot), key, value);
+    }
+
+    void start() { platform.perform([this] { m.Form_Load(); }); }
+
+    // Mouse on a control: the press, the release, the click.
+    void press(machine::Control& c) { platform.post([this, &c] { m.mouseDown(c); }); }
+    void release(machine::Control& c) { platform.post([this, &c] { m.mouseUp(c); }); }
+    void click(machine::Control& c) { platform.post([this, &c] { m.click(c); }); }
+    // Press and release, as a quick click on a face.
+    void tap(machine::Control& c)
+    {
+        press(c);
+        release(c);
+    }
+    void key(int ascii)
+    {
+        platform.post([this, ascii] {
+            int k = ascii;
+            m.keyPress(k);
+        });
+    }
+    void menu(machine::MenuItem& item) { platform.post([this, &item] { m.menuClick(item); }); }
+    void closeWindow() { platform.post([this] { m.closeRequest(); }); }
+
+    void run(std::int64_t ms) { platform.run(ms); }
+};
+
+} // namespace test

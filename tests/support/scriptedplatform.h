@@ -1,0 +1,136 @@
+// A platform for tests: a virtual clock with an event queue, so the machine
+// runs headless, fast and deterministically. It keeps the store in memory,
+// records sounds, message boxes and presented frames, answers message boxes
+// from a script and serves chosen random draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/platform.h"
+
+namespace test {
+
+using machine::MessageAnswer;
+using machine::MessageBoxRequest;
+using machine::SoundId;
+using machine::TimerId;
+
+// Thrown by endProcess: the process is gone, nothing more of it runs.
+struct ProcessEnded {};
+
+class ScriptedPlatform : public machine::Platform {
+public:
+    // ---- the clock -----------------------------------------------------
+    std::int64_t now() const { return now_; }
+
+    // Lets `ms` milliseconds pass, dispatching queued input and timer ticks
+    // in time order. Returns early if the process ends.
+    void run(std::int64_t ms);
+    // Runs until `done()` holds (checked after each dispatch) or `maxMs` has
+    // passed; returns whether it held.
+    bool runUntil(const std::function<bool()>& done, std::int64_t maxMs);
+
+    // Queues input to be handled at the current time (at the next dispatch).
+    void post(std::function<void()> input);
+    // Runs `fn` now, as the window would for an event; absorbs the end of the
+    // process.
+    void perform(const std::function<void()>& fn);
+
+    bool timerRunning(TimerId id) const { return timers_[index(id)].running; }
+    int timerFirings(TimerId id) const { return timers_[index(id)].firings; }
+    bool ended() const { return ended_; }
+
+    // ---- what the machine did -----------------------------------------
+    // Every outward effect in order: "play RESOURCE_ID_117", "loop ...",
+    // "stop", "write zovev/player3/bank=25", "box <title>", "end".
+    std::vector<std::string> trace;
+    struct SoundEvent {
+        std::int64_t at;
+        std::optional<SoundId> id; // empty: stop
+        bool looped;
+    };
+    std::vector<SoundEvent> sounds;
+    std::optional<SoundId> playing; // the one voice
+    std::set<SoundId> failingSounds; // these fail to load
+
+    std::vector<MessageBoxRequest> boxes;
+    std::deque<MessageAnswer> answers; // consumed in order; default Ok / the box's default
+
+    int frames = 0;                        // present() calls
+    std::function<void()> onPresent;       // e.g. to sample the reels per frame
+    std::vector<std::pair<std::int64_t, int>> pauses; // (time, ms)
+
+    // ---- the store -------------------------------------------------------
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::map<Key, std::string> store;
+    bool failWrites = false;
+    int failNextWrites = 0; // this many writes fail, then the store works
+    int writes = 0;
+    std::string get(std::string_view app, std::string_view section, std::string_view key) const;
+    void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
+    std::set<std::string> sectionsWritten;
+
+    // ---- randomness --------------------------------------------------------
+    std::deque<int> draws; // served first, in order; then a fixed-seed generator
+    std::function<int(int)> drawSource; // if set, used after `draws` runs out
+
+    machine::ScreenSize screen{1024, 768};
+
+    // ---- Platform ----------------------------------------------------------
+    void attach(machine::TimerSink& sink) override { sink_ = &sink; }
+    void startTimer(TimerId id, int intervalMs) override;
+    void stopTimer(TimerId id) override;
+    void yield() override;
+    void pause(int ms) override;
+    void present() override;
+    bool loadSound(SoundId id) override;
+    void playSound(SoundId id, bool looped) override;
+    void stopSound() override;
+    std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override;
+    bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
+                      std::string_view value) override;
+    MessageAnswer messageBox(const MessageBoxRequest& request) override;
+    int random(int n) override;
+    machine::ScreenSize screenSize() override { return screen; }
+    [[noreturn]] void endProcess() override;
+
+private:
+    struct Timer {
+        bool running = false;
+        int interval = 0;
+        std::int64_t due = 0;
+        bool inHandler = false;
+        int firings = 0;
+    };
+    struct Input {
+        std::int64_t at;
+        std::uint64_t seq;
+        std::function<void()> fn;
+    };
+    static std::size_t index(TimerId id) { return static_cast<std::size_t>(id); }
+    // The earliest pending item at or before `limit`: an input (first) or a
+    // timer; returns its time.
+    std::optional<std::int64_t> nextTime(std::int64_t limit) const;
+    bool dispatchOne(std::int64_t limit);
+    void fire(TimerId id);
+
+    machine::TimerSink* sink_ = nullptr;
+    std::int64_t now_ = 0;
+    std::array<Timer, machine::kTimerCount> timers_{};
+    std::deque<Input> inputs_;
+    std::uint64_t seq_ = 0;
+    bool ended_ = false;
+    std::mt19937_64 rng_{12345};
+};
+
+} // namespace test
