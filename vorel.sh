@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs Vorel on Debian 12.
+#   ./vorel.sh play   installs what is missing, builds the game and starts it
+#   ./vorel.sh test   installs what is missing, builds and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+  cmake g++ make pkg-config
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+  libgl-dev
+  fonts-comic-neue fonts-liberation2
+)
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
+
+install_missing() {
+  local missing=()
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+case "${1:-}" in
+  play)
+    install_missing "${packages[@]}"
+    cmake --preset release >/dev/null
+    cmake --build --preset release
+    exec ./build/release/src/app/vorel
+    ;;
+  test)
+    install_missing "${packages[@]}" "${test_packages[@]}"
+    # The whole game with its window, then the machine alone without Qt under
+    # the sanitizers.
+    cmake --preset default
+    cmake --build --preset default
+    ctest --preset default
+    cmake --preset machine
+    cmake --build --preset machine
+    ctest --preset machine
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
