@@ -79,11 +79,14 @@ public:
     virtual void stopSound() = 0;
 
     // The per-user settings store: text values by application, section and
-    // key; a missing key reads as "". A write reports whether it reached the
-    // store.
+    // key; a missing key reads as "". Writes may be gathered until
+    // flushSettings, which puts everything written so far safely in the store
+    // (a process killed at any moment leaves the old record or the new one)
+    // and reports whether it got there.
     virtual std::string readSetting(std::string_view app, std::string_view section, std::string_view key) = 0;
     virtual bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                               std::string_view value) = 0;
+    virtual bool flushSettings() = 0;
 
     // A modal message box; returns the button chosen.
     virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;

@@ -50,7 +50,7 @@ bool saveplayer(Platform& platform, const MachineState& s)
         saved = platform.writeSetting(kPlayerApp, section, key, storedText(field)) && saved;
     });
     saved = platform.writeSetting(kPlayerApp, section, kNameKey, s.currentplayer) && saved;
-    return saved;
+    return platform.flushSettings() && saved;
 }
 
 int loadplayer(Platform& platform, MachineState& s, int slot)
@@ -76,7 +76,8 @@ void readnotice(Platform& platform, i16& noticeshown)
 
 bool writenotice(Platform& platform)
 {
-    return platform.writeSetting(kNoticeApp, kNoticeSection, kNoticeKey, storedText(kTrue));
+    const bool written = platform.writeSetting(kNoticeApp, kNoticeSection, kNoticeKey, storedText(kTrue));
+    return platform.flushSettings() && written;
 }
 
 } // namespace machine

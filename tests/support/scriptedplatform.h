@@ -99,6 +99,11 @@ public:
     std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override;
     bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                       std::string_view value) override;
+    bool flushSettings() override
+    {
+        trace.push_back("flush");
+        return !failWrites;
+    }
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
     machine::ScreenSize screenSize() override { return screen; }
