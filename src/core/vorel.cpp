@@ -1,6 +1,7 @@
 // The main window's construction, input dispatch, start-up and shutdown.
 #include "core/vorel.h"
 
+#include "core/checked.h"
 #include "core/meters.h"
 #include "players/playerstore.h"
 
@@ -54,15 +55,32 @@ Control* vorel::hitTest(int x, int y) const
 
 // ---------------------------------------------------------------- input ----
 
-void vorel::mouseDown(Control&) {}
+void vorel::mouseDown(Control& c)
+{
+    if (!c.live()) return;
+    if (int i = indexOf(pplay, c)) pplay_MouseDown(i);
+    else if (int j = indexOf(payline, c)) payline_MouseDown(j);
+    else if (&c == &coinsin) coinsin_MouseDown();
+    else if (&c == &notes) notes_MouseDown();
+}
 
-void vorel::mouseUp(Control&) {}
+void vorel::mouseUp(Control& c)
+{
+    if (!c.live()) return;
+    if (int i = indexOf(pplay, c)) pplay_MouseUp(i);
+    else if (int j = indexOf(payline, c)) payline_MouseUp(j);
+    else if (&c == &coinsin) coinsin_MouseUp();
+    else if (&c == &notes) notes_MouseUp();
+}
 
 void vorel::click(Control&) {}
 
 void vorel::mouseMove(Control&) {}
 
-void vorel::keyPress(int&) {}
+void vorel::keyPress(int& keyAscii)
+{
+    if (form.keyPreview && form.enabled) Form_KeyPress(keyAscii);
+}
 
 void vorel::menuClick(MenuItem& item)
 {
@@ -74,17 +92,16 @@ void vorel::timerTick(TimerId id)
 {
     if (!timer(id).enabled()) return;
     switch (id) {
-    case TimerId::tmrshowbuttons:
-    case TimerId::Timer1:
-    case TimerId::Timer2:
-    case TimerId::Timer4:
-    case TimerId::tmrtick:
-    case TimerId::Timerwincounter:
-    case TimerId::Timerfeature:
-    case TimerId::tmrautospin:
-    case TimerId::tmrcoins:
-    case TimerId::tmrmovefish:
-        break;
+    case TimerId::Timer1: Timer1_Timer(); break;
+    case TimerId::Timer2: Timer2_Timer(); break;
+    case TimerId::Timer4: Timer4_Timer(); break;
+    case TimerId::tmrtick: tmrtick_Timer(); break;
+    case TimerId::Timerwincounter: Timerwincounter_Timer(); break;
+    case TimerId::Timerfeature: Timerfeature_Timer(); break;
+    case TimerId::tmrautospin: break;
+    case TimerId::tmrcoins: tmrcoins_Timer(); break;
+    case TimerId::tmrshowbuttons: tmrshowbuttons_Timer(); break;
+    case TimerId::tmrmovefish: tmrmovefish_Timer(); break;
     }
 }
 
@@ -105,11 +122,8 @@ void vorel::Form_Load()
     s.lines = 20;
     s.betperline = 1;
 
-    for (int i = 1; i <= 20; ++i) {
-        l[i].setPicture(listPicture("linepics", i));
-        l[i].setEnabled(false);
-    }
-    for (int i = s.lines + 1; i <= 20; ++i) l[i].setPicture(listPicture("linepics", i + 20));
+    setMarkersForLines();
+    for (int i = 1; i <= 20; ++i) l[i].setEnabled(false);
 
     form.width = 12000;
     form.left = 0;
@@ -130,11 +144,23 @@ void vorel::Form_QueryUnload()
 
 void vorel::shutdown()
 {
+    creditheldmoney();
     // A record that did not reach the store is tried once more: the process
     // ends next, and with it the last chance to keep the player's money.
     if (!saveplayer()) saveplayer();
     restoremode();
     platform_.endProcess();
+}
+
+void vorel::creditheldmoney()
+{
+    // A game whose bet is taken and whose win is decided keeps its win.
+    if (unsettledWin_ > 0 && checked::add(s.bank, unsettledWin_)) unsettledWin_ = 0;
+    // A feature cut short pays what it has won so far.
+    if (s.featurecount > 1 && s.wintotake > 0 && checked::add(s.bank, s.wintotake)) {
+        checked::add(s.total, static_cast<std::int64_t>(s.wintotake) - triggerWin_);
+        s.wintotake = 0;
+    }
 }
 
 bool vorel::saveplayer()

@@ -26,6 +26,7 @@ struct FormState {
     bool visible = false;
     bool enabled = true;
     bool keyPreview = true; // the window sees key presses before its controls
+    int focusRequests = 0;  // grows each time the window asks for the input focus
     Picture background;
 };
 
@@ -95,6 +96,43 @@ public:
     void mnuexit_Click();
     void Form_QueryUnload();
 
+    // The bet and spin command.
+    void play_Click(int index);
+    void pplay_MouseDown(int index);
+    void pplay_MouseUp(int index);
+
+    // The reels: start a game (the reel chain, then its evaluation), and the
+    // paid-game evaluation with the payout control.
+    void reelstart();
+    void evaluate();
+    void spinreels();
+
+    // Timer handlers.
+    void Timer1_Timer();          // winning-line flasher
+    void Timer2_Timer();          // scatter animation
+    void Timer4_Timer();          // feature symbol animation
+    void tmrtick_Timer();         // autoplay's tick counter
+    void Timerwincounter_Timer(); // win count-up
+    void tmrcoins_Timer();        // coin drop
+    void tmrshowbuttons_Timer();  // face restorer
+    void Timerfeature_Timer();    // free-game pacing
+    void tmrmovefish_Timer();     // swimming fish
+
+    // The free-game evaluation: pays the runs the walking feature symbol
+    // completes.
+    void walk();
+
+    // Credit input.
+    void coinsin_MouseDown();
+    void coinsin_MouseUp();
+    void notes_MouseDown();
+    void notes_MouseUp();
+
+    // Line selection and the keyboard.
+    void payline_MouseDown(int index);
+    void payline_MouseUp(int index);
+    void Form_KeyPress(int& keyAscii);
+
     // The credit meters from `bank`.
     void showcredit();
     // The player's record to the store; false when it did not all get there
@@ -104,8 +142,21 @@ public:
     // no mode to restore.
     void restoremode() {}
 
+    // The play button of the current bet per line (1..6), 0 if none.
+    int playButtonForBet() const;
+
 private:
     void layout();
+    // The reel procedures 1..5 without the hand-over to an evaluation.
+    void drawgame();
+    void startofgame();
+    void setPlayButtons(bool enabled);
+    void setLineButtons(bool enabled);
+    void setMarkersForLines();
+    void winpresentation();
+    // After money moved: the record goes to the store at once, so a killed
+    // process loses at most the game in progress.
+    void keeprecord() { saveplayer(); }
     void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
              Look look = {});
     void shutdown();
@@ -113,6 +164,15 @@ private:
     Platform& platform_;
     std::vector<Control*> controls_;
     bool recordUnsaved_ = false;
+    // A paid game's win that is decided (the bet is taken) but not yet
+    // credited; a shutdown in between credits it.
+    i32 unsettledWin_ = 0;
+    // The win of the game that opened the running feature: it is already
+    // counted in `total`, and counted once.
+    i32 triggerWin_ = 0;
+    // Money the player holds in the machine but not yet in `bank`: an
+    // uncredited game win, the winnings of a feature in progress.
+    void creditheldmoney();
 };
 
 } // namespace machine

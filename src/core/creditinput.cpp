@@ -1,0 +1,79 @@
+// Credit input: a coin of 25 credits with its short drop, a note of 5000.
+#include "core/checked.h"
+#include "core/vorel.h"
+
+namespace machine {
+
+namespace {
+
+constexpr i32 kCoin = 25;
+constexpr i32 kNote = 5000;
+
+} // namespace
+
+void vorel::coinsin_MouseDown()
+{
+    coinsin.hide();
+    tmrcoins.start(); // a drop already running is not restarted
+}
+
+void vorel::coinsin_MouseUp()
+{
+    coinsin.show();
+}
+
+void vorel::tmrcoins_Timer()
+{
+    ++s.cointicks;
+    if (s.cointicks >= 3) {
+        tmrcoins.stop();
+        s.cointicks = 0;
+        s.coinphase = 0;
+        dollar1.hide();
+        halfcoin1.hide();
+        return;
+    }
+    ++s.coinphase;
+    if (s.coinphase > 2) s.coinphase = 1;
+    if (s.coinphase == 1) {
+        dollar1.show();
+        halfcoin1.hide();
+    }
+    if (s.coinphase == 2) {
+        // The coin lands.
+        sounds.play(SoundId::RESOURCE_ID_119);
+        dollar1.hide();
+        halfcoin1.show();
+        pannomoney.hide();
+        if (checked::add(s.bank, kCoin)) checked::add(s.amountinvested, kCoin);
+        showcredit();
+        setPlayButtons(true);
+        setLineButtons(true);
+        ++form.focusRequests;
+        form.keyPreview = true;
+        keeprecord();
+    }
+}
+
+void vorel::notes_MouseDown()
+{
+    notes.hide();
+    sounds.play(SoundId::RESOURCE_ID_117);
+    if (s.freespin > 0) return; // no notes during the free games
+    sounds.stop();
+    const bool credited = checked::add(s.bank, kNote);
+    pannomoney.hide();
+    if (credited) checked::add(s.amountinvested, kNote);
+    setPlayButtons(true);
+    setLineButtons(true);
+    showcredit();
+    form.keyPreview = true;
+    keeprecord();
+}
+
+void vorel::notes_MouseUp()
+{
+    notes.show();
+}
+
+} // namespace machine

@@ -1,0 +1,117 @@
+// The bet and spin command: a press on a bet face sets the bet per line from
+// the ladder and plays a whole game, from the credit test to the credited win.
+#include "core/vorel.h"
+
+#include "core/meters.h"
+
+namespace machine {
+
+namespace {
+
+constexpr i16 kBetLadder[7] = {0, 1, 2, 3, 5, 10, 20};
+
+} // namespace
+
+int vorel::playButtonForBet() const
+{
+    for (int i = 1; i <= 6; ++i)
+        if (kBetLadder[i] == s.betperline) return i;
+    return 0;
+}
+
+void vorel::setPlayButtons(bool enabled)
+{
+    for (int i = 1; i <= 6; ++i) play[i].setEnabled(enabled);
+    for (int i = 1; i <= 6; ++i) pplay[i].setEnabled(enabled);
+}
+
+void vorel::setLineButtons(bool enabled)
+{
+    for (int i = 1; i <= 5; ++i) payline[i].setEnabled(enabled);
+}
+
+void vorel::pplay_MouseDown(int index)
+{
+    pplay[index].hide();
+    play_Click(index);
+}
+
+void vorel::pplay_MouseUp(int index)
+{
+    pplay[index].show();
+}
+
+void vorel::play_Click(int index)
+{
+    pplay[index].hide();
+    platform_.yield();
+    sounds.play(SoundId::RESOURCE_ID_117);
+
+    // Clear what is left of the previous game.
+    s.gamewin = 0;
+    s.wintotake = 0;
+    s.wincount = 0;
+    s.scatters = 0;
+    s.featurecount = 0;
+    s.featureonreel1 = 0;
+    s.winstep = 0;
+    s.flashline = 0;
+    s.flashtick = 0;
+    s.flashblink = 0;
+    s.autotick = 0;
+    s.freespin = 0;
+    s.betperline = kBetLadder[index];
+    Timer1.stop();
+    Timer2.stop();
+    Timer4.stop();
+    Timerfeature.stop();
+    Timerwincounter.stop();
+    doublebutton.setEnabled(false);
+    doublebutton.show();
+    s.scattercell.fill(0);
+
+    if (s.bank < s.totalBet()) {
+        sounds.play(SoundId::RESOURCE_ID_113);
+        pannomoney.show();
+        coinsin.setEnabled(true);
+        notes.setEnabled(true);
+        mnupaylines.enabled = true;
+        mnuabout.enabled = true;
+        mnuptble.enabled = true;
+        s.autoplaying = 0;
+        platform_.yield();
+        return;
+    }
+
+    // Lock the machine for the game.
+    pannomoney.hide();
+    coinsin.setEnabled(false);
+    setPlayButtons(false);
+    setLineButtons(false);
+    btnoptions.setEnabled(false);
+    notes.setEnabled(false);
+    Timer4.stop();
+    doublebutton.setEnabled(false);
+    LABWIN.setCaption("Good Luck");
+    lblwin.setCaption(" ");
+    lbllast.setCaption(plainAmount(s.totalBet()));
+    showcredit();
+    Timerwincounter.stop();
+    s.scattercell.fill(0);
+    s.linekind.fill(0);
+
+    reelstart();
+
+    platform_.yield();
+    s.keybusy = 0;
+    autoplayon.setEnabled(true);
+    for (int i = 1; i <= 20; ++i) l[i].setEnabled(false);
+    if (s.autoplaying == 0) {
+        setPlayButtons(true);
+        setLineButtons(true);
+        coinsin.setEnabled(true);
+        notes.setEnabled(true);
+    }
+}
+
+} // namespace machine

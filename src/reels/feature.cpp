@@ -1,0 +1,90 @@
+// The free-spin feature: fifteen free games on the triggering stops, the
+// seahorse walking one window cell per game, paced by the feature timer and
+// credited when the last one is done.
+#include "core/checked.h"
+#include "core/vorel.h"
+
+namespace machine {
+
+namespace {
+
+// Seconds before the next free game, by the last game's win.
+int featureDelay(i32 gamewin)
+{
+    if (gamewin <= 0) return 2;
+    if (gamewin <= 400) return 5;
+    if (gamewin <= 1000) return 7;
+    if (gamewin <= 1500) return 8;
+    if (gamewin <= 2000) return 10;
+    if (gamewin <= 5000) return 12;
+    return 15;
+}
+
+constexpr int kFreeGames = 15;
+
+} // namespace
+
+void vorel::Timerfeature_Timer()
+{
+    ++s.featuretick;
+    if (s.featuretick < featureDelay(s.gamewin)) return;
+    s.featuretick = 0;
+    Timer2.stop();
+    Timerwincounter.start();
+    ++s.freespin;
+    s.featureframe = 0;
+    if (s.freespin <= kFreeGames) {
+        reelstart();
+        return;
+    }
+
+    // The feature is over: credit its winnings.
+    sounds.play(SoundId::RESOURCE_ID_104);
+    form.keyPreview = true;
+    s.featureframe = 0;
+    s.freespin = 0;
+    s.featurecount = 0;
+    s.featureonreel1 = 0;
+    Timerwincounter.stop();
+    panfreespin.show();
+    labthiswin.hide();
+    LABLASTBET.show();
+    tmrmovefish.stop();
+    if (s.autoplaying < 1) {
+        mnuabout.enabled = true;
+        mnupaylines.enabled = true;
+        btnoptions.setEnabled(true);
+        coinsin.setEnabled(true);
+        doublebutton.setEnabled(true);
+    }
+    // The triggering game's win is in `total` already; count it once.
+    checked::add(s.total, static_cast<std::int64_t>(s.wintotake) - triggerWin_);
+    checked::add(s.bank, s.wintotake);
+    s.lastcollected = s.wintotake;
+    triggerWin_ = 0;
+    showcredit();
+    Timerfeature.stop();
+    Timer4.stop();
+    Timer1.stop();
+    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    if (s.autoplaying > 0) {
+        tmrautospin.start();
+        s.autopause = 80;
+        tmrtick.start();
+    }
+    keeprecord();
+}
+
+void vorel::walk()
+{
+    s.scatters = 0;
+    evaluateFree(s, s.lines, s.betperline, s);
+    checked::add(s.wintotake, s.gamewin);
+    Timer4.start();
+    if (s.gamewin > 0) {
+        Timer1.start();
+        s.winstep = 1;
+    }
+}
+
+} // namespace machine
