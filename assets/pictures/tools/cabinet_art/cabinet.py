@@ -1,5 +1,6 @@
 """The cabinet: window background with meters and reel bezel, the button
 panel, and the "LAST BET" / "THIS WIN" titles."""
+from buttons import PALETTES
 from deco import bubble, bubble_trail, rays, sand, scallop, seaweed, well
 from svgkit import (GOLD, GOLD_SIDE, Svg, mix, outlined_text, path, poly_d, rect, rrect_d,
                     text)
@@ -11,13 +12,13 @@ MARKER_X = [8, 743]
 MARKER_W = 52
 PANEL_Y = 444
 
-# faces on the button panel (x, y, w, h)
+# faces on the button panel (x, y, w, h, colour family of the face)
 FACE_PLACES = (
-    [(x, 20, 65, 49) for x in (37, 104, 168, 237, 304)]          # lines
-    + [(370, 20, 59, 49), (436, 20, 63, 48), (496, 20, 79, 48)]  # auto on/off, options
-    + [(576, 20, 104, 97)]                                       # gamble
-    + [(x, 71, 65, 49) for x in (24, 91, 160, 232, 301, 368)]    # bets
-    + [(437, 71, 62, 49), (500, 71, 80, 49)]                     # coin, note
+    [(x, 20, 65, 49, "line") for x in (37, 104, 168, 237, 304)]
+    + [(370, 20, 59, 49, "on"), (436, 20, 63, 48, "off"), (496, 20, 79, 48, "options")]
+    + [(576, 20, 104, 97, "gamble")]
+    + [(x, 71, 65, 49, "bet") for x in (24, 91, 160, 232, 301, 368)]
+    + [(437, 71, 62, 49, "money"), (500, 71, 80, 49, "money")]
 )
 
 
@@ -94,7 +95,7 @@ def background():
     # sea floor under the panel
     s.add(sand(s, 0, 520, 820, 75, seed=2))
     for i, x in enumerate((20, 90, 150, 640, 720, 790)):
-        s.add(seaweed(s, x, 560, 70 + 12 * (i % 3), 10, 6, phase=i * 1.3))
+        s.add(seaweed(s, x, 566, 70 + 14 * (i % 3), 16, 8, phase=i * 1.3))
     for x in MARKER_X:
         marker_column(s, x)
     reel_bezel(s)
@@ -112,9 +113,12 @@ def panel():
         s.add(seaweed(s, x, 150, 22 + 8 * (i % 3), 6, 3, phase=i * 0.9,
                       colours=("#5fe0b0", "#0b6b55")))
     # "pressed" wells under every face
-    for (x, y, w, h) in FACE_PLACES:
+    for (x, y, w, h, family) in FACE_PLACES:
+        # a pushed-in, unlit button: the face's colour, dark, shadowed at the top
         r = 14 if w > 100 else 9
-        s.add(well(s, x, y, w, h, r=r, depth="#01060c", floor="#123452", rim=False))
+        mid = PALETTES[family][1]
+        s.add(well(s, x, y, w, h, r=r, depth=mix(mid, "#000000", 0.92),
+                   floor=mix(mid, "#000000", 0.6), rim=False))
         s.add(rect(x - 1, y - 1, w + 2, h + 2, r + 1, fill="none", stroke="#ffd65a",
                    stroke_width=1, stroke_opacity=0.45))
     coin_acceptor(s)

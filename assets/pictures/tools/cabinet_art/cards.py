@@ -8,6 +8,7 @@ in the back use user-space coordinates so a clipped shape keeps its colours.
 import math
 import random
 
+from deco import scallop
 from suits import RED, suit
 from svgkit import (Svg, circle, circle_points, clip_convex, clip_halfplane, ellipse,
                     ellipse_points, mix, num, path, poly_d, rect, rrect_points, text)
@@ -177,17 +178,6 @@ def back_shapes(s, variant):
             for d in (7, 11.5, 15.5):
                 out.append(Shape([circle_points(cx + d * math.cos(a), cy + d * math.sin(a),
                                                 1.5 - d * 0.04)], "#fff3c8", 0.9))
-    else:
-        # a pearl resting in an open shell
-        shell = []
-        for i in range(181):
-            a = math.radians(180 + i)
-            shell.append((cx + 19 * math.cos(a), cy + 10 + 15 * math.sin(a) * 0.25))
-        shell += [(cx + 19, cy + 10), (cx + 12, cy + 20), (cx - 12, cy + 20), (cx - 19, cy + 10)]
-        out.append(Shape([shell], gold))
-        out.append(Shape([circle_points(cx, cy, 11.5)], s.rad(
-            [(0, "#ffffff"), (0.6, "#e6eef8"), (1, "#9fb2cc")], cx - 4, cy - 4, 14, user=True)))
-        out.append(Shape([ellipse_points(cx - 4, cy - 4.5, 3.6, 2.4)], "#ffffff", 0.9))
     for k, (bx, by) in enumerate(((15, 15), (CW - 15, 15), (15, CH - 15), (CW - 15, CH - 15))):
         out.append(Shape([circle_points(bx, by, 3.2)], gold))
     return out
@@ -197,6 +187,16 @@ def back(variant):
     s = Svg(CW, CH)
     for sh in back_shapes(s, variant):
         s.add(sh.svg())
+    if variant != "blue":
+        # the second back is never cut, so its medallion uses plain shapes:
+        # a pearl resting before an open scallop
+        cx, cy = CW / 2, CH / 2
+        s.add(scallop(s, cx, cy - 5, 46, ribs=9))
+        s.add(ellipse(cx, cy + 18, 13, 3, fill="#000000", opacity=0.35))
+        s.add(circle(cx, cy + 8, 10.5, fill=s.rad([(0, "#ffffff"), (0.55, "#eef2fa"),
+                                                   (1, "#9fb0c8")], 0.38, 0.35, 0.7),
+                     stroke="#6a7a90", stroke_width=0.6))
+        s.add(ellipse(cx - 3.5, cy + 4, 3.2, 2, fill="#ffffff", opacity=0.95))
     return s
 
 

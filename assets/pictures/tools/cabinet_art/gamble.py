@@ -70,7 +70,7 @@ def margins(s):
         s.add(seaweed(s, x, 382, hgt, 7, 4, phase=i * 1.7,
                       colours=("#4fe0a8", "#0a5e4a") if i % 2 else ("#8ff0c8", "#0e6b55")))
     s.add(scallop(s, 214, 368, 24, ribs=7))
-    s.add(bubble_trail(s, 257, 226, 30, seed=8, rmin=1.4, rmax=3.6, opacity=0.8))
+    s.add(bubble_trail(s, 255, 226, 30, seed=8, rmin=1.4, rmax=3.6, opacity=0.8))
     s.add(bubble_trail(s, 30, 356, 306, seed=12, rmin=1.2, rmax=2.8, opacity=0.7))
     s.add(bubble(s, 230, 318, 3), bubble(s, 238, 304, 2), bubble(s, 224, 296, 1.6))
     s.add(bubble(s, 9, 60, 2.2), bubble(s, 261, 300, 1.8))
