@@ -2,8 +2,7 @@
 panel, and the "LAST BET" / "THIS WIN" titles."""
 from buttons import PALETTES
 from deco import bubble, bubble_trail, rays, sand, scallop, seaweed, well
-from svgkit import (GOLD, GOLD_SIDE, Svg, mix, outlined_text, path, poly_d, rect, rrect_d,
-                    text)
+from svgkit import GOLD, GOLD_SIDE, Svg, mix, outlined_text, path, rect
 
 # where the program draws things in the window
 REEL_X = [66, 200.7, 338, 474, 610]
@@ -73,7 +72,6 @@ def reel_bezel(s):
                                                                     user=True)))
     s.add(rect(left + 3, top + 3, right - left - 6, bottom - top - 6, 2,
                fill=s.lin([(0, "#031a30"), (1, "#010a16")])))
-    ends = [REEL_X[0]] + [x for x in REEL_X[1:]]
     for i in range(4):
         gx0 = REEL_X[i] + REEL_W
         gx1 = REEL_X[i + 1]
@@ -82,7 +80,6 @@ def reel_bezel(s):
                    fill=s.lin([(0, "#010a16"), (0.5, "#0b2d4d"), (1, "#010a16")], 0, 0, 1, 0)))
         s.add(rect(cx - 1.8, top + 3, 3.6, bottom - top - 6,
                    fill=s.lin(GOLD_SIDE, cx - 1.8, 0, cx + 1.8, 0, user=True)))
-    del ends
     # a soft shadow line just inside the frame
     s.add(rect(left + 3, top + 3, right - left - 6, 3, fill="#000000", opacity=0.4))
 

@@ -32,19 +32,15 @@ def card_blank(s):
     s.add(rect(5, 5, CW - 10, CH - 10, 4, fill="none", stroke="#bcd6ec", stroke_width=0.8))
 
 
-def corner_index(s, name, flat):
+def corner_index(name):
     colour = "#c8102a" if RED[name] else "#121a26"
-    out = text(12.5, 21, "A", 17, fill=colour)
-    out += suit(name, 6, 24.5, 13, fill=colour)
-    if flat:
-        return out
-    return out
+    return text(12.5, 21, "A", 17, fill=colour) + suit(name, 6, 24.5, 13, fill=colour)
 
 
 def ace(name):
     s = Svg(CW, CH)
     card_blank(s)
-    idx = corner_index(s, name, True)
+    idx = corner_index(name)
     s.add(idx)
     s.add(f'<g transform="rotate(180 {num(CW / 2)} {num(CH / 2)})">{idx}</g>')
     # the centre pip on a faint ring of bubbles

@@ -3,9 +3,9 @@ buttons, RED / COLLECT / BLACK, the history slots and the WIN / LOSE banner;
 and those buttons and banners themselves."""
 import math
 
-from buttons import label, small_button
+from buttons import small_button
 from deco import bubble, bubble_trail, sand, scallop, seaweed, well
-from svgkit import GOLD, Svg, mix, outlined_text, path, poly_d, rect
+from svgkit import GOLD, Svg, outlined_text, path, poly_d, rect
 
 W, H = 270, 390
 CARD = (72, 72, 107, 160)
