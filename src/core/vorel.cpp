@@ -62,6 +62,8 @@ void vorel::mouseDown(Control& c)
     else if (int j = indexOf(payline, c)) payline_MouseDown(j);
     else if (&c == &coinsin) coinsin_MouseDown();
     else if (&c == &notes) notes_MouseDown();
+    else if (&c == &autoplayon) autoplayon_MouseDown();
+    else if (&c == &autoplayoff) autoplayoff_MouseDown();
 }
 
 void vorel::mouseUp(Control& c)
@@ -71,6 +73,8 @@ void vorel::mouseUp(Control& c)
     else if (int j = indexOf(payline, c)) payline_MouseUp(j);
     else if (&c == &coinsin) coinsin_MouseUp();
     else if (&c == &notes) notes_MouseUp();
+    else if (&c == &autoplayon) autoplayon_MouseUp();
+    else if (&c == &autoplayoff) autoplayoff_MouseUp();
 }
 
 void vorel::click(Control&) {}
@@ -98,7 +102,7 @@ void vorel::timerTick(TimerId id)
     case TimerId::tmrtick: tmrtick_Timer(); break;
     case TimerId::Timerwincounter: Timerwincounter_Timer(); break;
     case TimerId::Timerfeature: Timerfeature_Timer(); break;
-    case TimerId::tmrautospin: break;
+    case TimerId::tmrautospin: tmrautospin_Timer(); break;
     case TimerId::tmrcoins: tmrcoins_Timer(); break;
     case TimerId::tmrshowbuttons: tmrshowbuttons_Timer(); break;
     case TimerId::tmrmovefish: tmrmovefish_Timer(); break;

@@ -128,6 +128,13 @@ public:
     void notes_MouseDown();
     void notes_MouseUp();
 
+    // Autoplay.
+    void autoplayon_MouseDown();
+    void autoplayon_MouseUp();
+    void autoplayoff_MouseDown();
+    void autoplayoff_MouseUp();
+    void tmrautospin_Timer();
+
     // Line selection and the keyboard.
     void payline_MouseDown(int index);
     void payline_MouseUp(int index);

@@ -135,6 +135,7 @@ void vorel::layout()
     add(autoplayoff, "autoplayoff", 0, ControlKind::Image, &panfreespin, {6540, 300, 945, 720});
     autoplayoff.setPicture(named("faces/autoplayoff"));
     autoplayoff.setTooltip("Turn AUTOPLAY off");
+    autoplayoff.setEnabled(false); // until autoplay is first switched on
     add(btnoptions, "btnoptions", 0, ControlKind::Image, &panfreespin, {7440, 300, 1185, 720});
     btnoptions.setPicture(named("faces/btnoptions"));
     btnoptions.setTooltip("Options");

@@ -1,0 +1,100 @@
+// Autoplay: the notice shown once per store, the first game at once, the
+// pause after each game, the end when credit runs out, and switching off.
+#include <gtest/gtest.h>
+
+#include "support/game.h"
+#include "support/stops.h"
+
+namespace {
+
+using test::Game;
+
+TEST(Autoplay, NoticeShownOnceEverAndFirstGameAtOnce)
+{
+    Game g;
+    g.storePlayer(1, "bank", "1000");
+    g.start();
+    g.tap(g.m.autoplayon);
+    g.run(10);
+    ASSERT_EQ(g.platform.boxes.size(), 1u);
+    EXPECT_EQ(g.platform.boxes[0].title, "RODER_vorel");
+    EXPECT_EQ(g.platform.boxes[0].text.substr(0, 44), " ..............PLEASE READ.................\r");
+    EXPECT_EQ(g.platform.get("lerov", "notice", "autoplay"), "-1");
+    EXPECT_EQ(g.s().games, 1);
+    EXPECT_EQ(g.s().autoplaying, 10);
+    EXPECT_FALSE(g.m.form.keyPreview);
+    EXPECT_FALSE(g.m.mnuptble.enabled);
+    EXPECT_FALSE(g.m.coinsin.enabled());
+    EXPECT_FALSE(g.m.pplay[1].enabled()); // stays locked between games
+
+    g.tap(g.m.autoplayoff);
+    g.run(10);
+    g.tap(g.m.autoplayon);
+    g.run(10);
+    EXPECT_EQ(g.platform.boxes.size(), 1u);
+
+    // Nor after a restart with the same store.
+    Game next;
+    next.platform.store = g.platform.store;
+    next.start();
+    const int before = next.s().games;
+    next.tap(next.m.autoplayon);
+    next.run(10);
+    EXPECT_TRUE(next.platform.boxes.empty());
+    EXPECT_EQ(next.s().games, before + 1);
+}
+
+TEST(Autoplay, NextGameHalfASecondAfterALosingSpin)
+{
+    Game g;
+    g.storePlayer(1, "bank", "1000");
+    g.start();
+    const auto lose =
+        *test::findStops([](const test::PaidResult& r) { return r.wins.gamewin == 0 && r.table.featurecount < 2; });
+    int draws = 0;
+    std::int64_t secondGame = 0;
+    g.platform.drawSource = [&](int) {
+        if (draws == 5) secondGame = g.platform.now();
+        return lose[static_cast<std::size_t>(draws++ % 5)] - 1;
+    };
+    g.tap(g.m.autoplayon);
+    g.run(1);
+    ASSERT_EQ(g.s().games, 1);
+    EXPECT_EQ(g.s().autopause, 5);
+    const std::int64_t spinEnded = g.platform.now();
+    ASSERT_TRUE(g.platform.runUntil([&] { return g.s().games == 2; }, 5000));
+    // The press comes on the first autoplay tick after five counter ticks.
+    EXPECT_GE(secondGame - spinEnded, 500);
+    EXPECT_LE(secondGame - spinEnded, 600);
+}
+
+TEST(Autoplay, EndsWhenCreditRunsOutAndSwitchingOffReopensEverything)
+{
+    Game g;
+    g.storePlayer(1, "bank", "700");
+    g.start();
+    g.s().betperline = 20; // 400 a game on 20 lines
+    const auto lose =
+        *test::findStops([](const test::PaidResult& r) { return r.wins.gamewin == 0 && r.table.featurecount < 2; }, 20, 20);
+    test::queueStops(g.platform.draws, lose);
+    g.tap(g.m.autoplayon);
+    g.run(5000);
+    EXPECT_EQ(g.s().games, 1);
+    EXPECT_EQ(g.s().bank, 300);
+    EXPECT_EQ(g.s().autoplaying, 0);
+    EXPECT_TRUE(g.m.pannomoney.visible());
+    EXPECT_FALSE(g.m.pplay[1].enabled());
+    EXPECT_TRUE(g.m.notes.enabled());
+
+    g.tap(g.m.autoplayoff);
+    g.run(10);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(g.m.pplay[i].enabled());
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.m.payline[i].enabled());
+    EXPECT_TRUE(g.m.coinsin.enabled());
+    EXPECT_TRUE(g.m.btnoptions.enabled());
+    EXPECT_TRUE(g.m.mnuabout.enabled && g.m.mnuptble.enabled && g.m.mnupaylines.enabled);
+    EXPECT_TRUE(g.m.form.keyPreview);
+    EXPECT_FALSE(g.m.tmrautospin.enabled());
+}
+
+} // namespace
