@@ -60,6 +60,8 @@ void vorel::play_Click(int index)
     s.flashblink = 0;
     s.autotick = 0;
     s.freespin = 0;
+    // Feature winnings not gambled straight away are no longer the stake.
+    s.lastcollected = 0;
     s.betperline = kBetLadder[index];
     Timer1.stop();
     Timer2.stop();

@@ -64,6 +64,7 @@ void vorel::mouseDown(Control& c)
     else if (&c == &notes) notes_MouseDown();
     else if (&c == &autoplayon) autoplayon_MouseDown();
     else if (&c == &autoplayoff) autoplayoff_MouseDown();
+    else if (&c == &doublebutton) doublebutton_MouseDown();
 }
 
 void vorel::mouseUp(Control& c)
@@ -75,9 +76,17 @@ void vorel::mouseUp(Control& c)
     else if (&c == &notes) notes_MouseUp();
     else if (&c == &autoplayon) autoplayon_MouseUp();
     else if (&c == &autoplayoff) autoplayoff_MouseUp();
+    else if (&c == &doublebutton) doublebutton_MouseUp();
 }
 
-void vorel::click(Control&) {}
+void vorel::click(Control& c)
+{
+    if (!c.live()) return;
+    if (&c == &betred) betred_Click();
+    else if (&c == &betblack) betblack_Click();
+    else if (&c == &cancelbet) cancelbet_Click();
+    else if (int i = indexOf(suitbet, c)) suitbet_Click(i);
+}
 
 void vorel::mouseMove(Control&) {}
 
@@ -160,6 +169,11 @@ void vorel::creditheldmoney()
 {
     // A game whose bet is taken and whose win is decided keeps its win.
     if (unsettledWin_ > 0 && checked::add(s.bank, unsettledWin_)) unsettledWin_ = 0;
+    // A gamble left open is collected.
+    if (gambling_ && checked::add(s.bank, s.gamblestake)) {
+        checked::add(s.total, static_cast<std::int64_t>(s.gamblestake) - gambleEntryStake_);
+        gambling_ = false;
+    }
     // A feature cut short pays what it has won so far.
     if (s.featurecount > 1 && s.wintotake > 0 && checked::add(s.bank, s.wintotake)) {
         checked::add(s.total, static_cast<std::int64_t>(s.wintotake) - triggerWin_);

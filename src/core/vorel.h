@@ -135,6 +135,14 @@ public:
     void autoplayoff_MouseUp();
     void tmrautospin_Timer();
 
+    // The gamble: enter, bet on a colour or a suit, collect.
+    void doublebutton_MouseDown();
+    void doublebutton_MouseUp();
+    void betred_Click();
+    void betblack_Click();
+    void suitbet_Click(int index);
+    void cancelbet_Click();
+
     // Line selection and the keyboard.
     void payline_MouseDown(int index);
     void payline_MouseUp(int index);
@@ -177,6 +185,20 @@ private:
     // The win of the game that opened the running feature: it is already
     // counted in `total`, and counted once.
     i32 triggerWin_ = 0;
+    // The gamble's own state: the stake taken from `bank` on entry (still the
+    // player's while the panel is open), and a reveal in progress, during
+    // which further bets and the collect wait for it to end.
+    i32 gambleEntryStake_ = 0;
+    bool gambling_ = false;
+    bool revealing_ = false;
+    int drawcard();
+    void revealcard(int card, int frameMs);
+    void recordcard(int suitPicture);
+    void gamblewon(int factor, SoundId sound);
+    void gamblelost();
+    void colourbet(bool red);
+    void showstake();
+    void reopenaftergamble();
     // Money the player holds in the machine but not yet in `bank`: an
     // uncredited game win, the winnings of a feature in progress.
     void creditheldmoney();

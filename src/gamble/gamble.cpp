@@ -1,0 +1,211 @@
+// The double-up gamble on a drawn ace: colour pays twice the stake, suit four
+// times; a loss forfeits it; collect puts it back in the credit. The last five
+// cards drawn stay on view in the history row.
+#include "core/checked.h"
+#include "core/meters.h"
+#include "core/vorel.h"
+
+namespace machine {
+
+namespace {
+
+constexpr int kCardBack = 10;
+constexpr int kFirstPeel = 11;
+constexpr int kLastPeel = 24;
+constexpr int kHistoryLeft[6] = {0, 360, 960, 1560, 2160, 2760};
+constexpr int kHistoryTop = 3960;
+
+bool isRed(int card) { return card == 1 || card == 3; }
+
+} // namespace
+
+void vorel::showstake()
+{
+    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
+    const std::int64_t stake = s.gamblestake;
+    if (checked::fits<i32>(2 * stake)) lblblackred.setCaption("Black/Red Win = " + plainAmount(2 * stake));
+    if (checked::fits<i32>(4 * stake)) lblsuit.setCaption("Suit Win = " + plainAmount(4 * stake));
+}
+
+void vorel::doublebutton_MouseDown()
+{
+    doublebutton.hide();
+    doublebutton.setEnabled(false);
+    platform_.yield();
+    sounds.play(SoundId::RESOURCE_ID_117);
+    piccardholder.setPicture(listPicture("imagelistcards", kCardBack));
+    for (int i = 1; i <= 4; ++i) suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
+    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    Timer4.stop();
+    Timerwincounter.stop();
+    coinsin.setEnabled(false);
+    betred.setEnabled(true);
+    betblack.setEnabled(true);
+    cancelbet.setEnabled(true);
+    pandouble.show();
+    gamblewin.hide();
+    gamblelose.hide();
+    setLineButtons(false);
+    setPlayButtons(false);
+
+    s.gamblestake = s.gamewin;
+    if (s.lastcollected > 0) s.gamblestake = s.lastcollected;
+    s.lastcollected = 0;
+    LABWIN.setCaption(plainAmount(s.gamblestake));
+    lblwin.setCaption(dollars(s.gamblestake));
+    showstake();
+    lblblackred.show();
+    lblsuit.show();
+    // The stake leaves the credit while it is at risk.
+    if (checked::sub(s.bank, s.gamblestake)) {
+        gambleEntryStake_ = s.gamblestake;
+        gambling_ = true;
+    }
+    showcredit();
+    form.keyPreview = false;
+    platform_.yield();
+}
+
+void vorel::doublebutton_MouseUp()
+{
+    doublebutton.show();
+}
+
+int vorel::drawcard()
+{
+    return platform_.random(4) + 1;
+}
+
+void vorel::revealcard(int card, int frameMs)
+{
+    revealing_ = true;
+    const machine::Picture face = listPicture("imagelistcards", card);
+    for (int k = kCardBack; k <= kLastPeel; ++k) {
+        machine::Picture frame = listPicture("imagelistcards", k);
+        if (k >= kFirstPeel) frame.under = face.name;
+        else frame.under.clear();
+        piccardholder.setPicture(frame);
+        platform_.yield();
+        platform_.present();
+        platform_.pause(frameMs);
+    }
+    piccardholder.setPicture(face);
+    revealing_ = false;
+    platform_.yield();
+}
+
+void vorel::recordcard(int suitPicture)
+{
+    if (s.gamblecount > 10) s.gamblecount = 6;
+    const int n = s.gamblecount;
+    if (n >= 1 && n <= 5) {
+        historypic[n].setPicture(listPicture("imagelistcards", suitPicture));
+        historypic[n].show();
+        return;
+    }
+    if (n < 6 || n > 10) return;
+    // The five slots form a ring: the oldest card's slot takes the new card
+    // and moves to the right end; the others shift one place left.
+    const int oldest = n - 5;
+    for (int place = 1; place <= 5; ++place) {
+        const int slot = (oldest + place - 1) % 5 + 1;
+        historypic[slot].move(kHistoryLeft[place], kHistoryTop);
+    }
+    historypic[oldest].setPicture(listPicture("imagelistcards", suitPicture));
+}
+
+void vorel::colourbet(bool red)
+{
+    if (revealing_) return;
+    sounds.play(SoundId::RESOURCE_ID_117);
+    gamblewin.hide();
+    checked::add(s.gamblecount, 1);
+    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
+    const int card = drawcard();
+    revealcard(card, 10);
+    recordcard(card + 5);
+    if (isRed(card) == red) gamblewon(2, red ? SoundId::RESOURCE_ID_103 : SoundId::RESOURCE_ID_101);
+    else gamblelost();
+}
+
+void vorel::betred_Click() { colourbet(true); }
+
+void vorel::betblack_Click() { colourbet(false); }
+
+void vorel::suitbet_Click(int index)
+{
+    if (revealing_) return;
+    sounds.play(SoundId::RESOURCE_ID_117);
+    gamblewin.hide();
+    checked::add(s.gamblecount, 1);
+    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
+    const int card = drawcard();
+    recordcard(card + 5); // the suit shows while the card is still uncovered
+    revealcard(card, 50);
+    if (card == index) gamblewon(4, SoundId::RESOURCE_ID_102);
+    else gamblelost();
+}
+
+void vorel::gamblewon(int factor, SoundId sound)
+{
+    sounds.play(sound);
+    checked::mul(s.gamblestake, factor); // a stake that would overflow stays
+    betred.setEnabled(true);
+    betblack.setEnabled(true);
+    cancelbet.setEnabled(true);
+    showstake();
+    gamblewin.show();
+    gamblewin.move(700, 5000);
+}
+
+void vorel::gamblelost()
+{
+    gambling_ = false;
+    doublebutton.setEnabled(false);
+    sounds.play(SoundId::RESOURCE_ID_113);
+    gamblelose.show();
+    gamblelose.move(700, 5000);
+    lblblackred.hide();
+    lblsuit.hide();
+    risklab.setCaption("No Win  ");
+    betred.setEnabled(false);
+    betblack.setEnabled(false);
+    cancelbet.setEnabled(false);
+    platform_.yield();
+    platform_.present();
+    platform_.pause(3000);
+    pandouble.hide();
+    showcredit();
+    LABWIN.setCaption("No Win");
+    lblwin.setCaption(" ");
+    reopenaftergamble();
+}
+
+void vorel::reopenaftergamble()
+{
+    setLineButtons(true);
+    setPlayButtons(true);
+    coinsin.setEnabled(true);
+    ++form.focusRequests;
+    form.keyPreview = true;
+    keeprecord();
+}
+
+void vorel::cancelbet_Click()
+{
+    if (revealing_) return;
+    pandouble.hide();
+    doublebutton.setEnabled(false);
+    if (gambling_ && checked::add(s.bank, s.gamblestake)) {
+        // What the gamble added to the win it started from.
+        checked::add(s.total, static_cast<std::int64_t>(s.gamblestake) - gambleEntryStake_);
+        gambling_ = false;
+    }
+    sounds.play(SoundId::RESOURCE_ID_104);
+    showcredit();
+    LABWIN.setCaption(plainAmount(s.gamblestake));
+    lblwin.setCaption(dollars(s.gamblestake));
+    reopenaftergamble();
+}
+
+} // namespace machine

@@ -1,0 +1,200 @@
+// The double-up gamble: entering, colour and suit bets on scripted cards,
+// winning, losing, collecting, and the ring of the last five cards.
+#include <gtest/gtest.h>
+
+#include "support/game.h"
+
+namespace {
+
+using test::Game;
+
+struct Gamble : ::testing::Test {
+    Game g;
+    void SetUp() override
+    {
+        g.storePlayer(1, "bank", "1000");
+        g.start();
+    }
+    // A win of `amount` is credited and offered.
+    void enter(int amount, int lastcollected = 0)
+    {
+        g.s().gamewin = amount;
+        g.s().lastcollected = lastcollected;
+        g.m.doublebutton.setEnabled(true);
+        g.tap(g.m.doublebutton);
+        g.run(10);
+    }
+    void bet(machine::Control& button, int card)
+    {
+        g.platform.draws.push_back(card - 1);
+        g.click(button);
+        g.run(5000);
+    }
+    int placeOf(int slot) { return (g.m.historypic[slot].rect().left - 360) / 600 + 1; }
+};
+
+TEST_F(Gamble, EnteringTakesTheStakeAndShowsWhatItMayWin)
+{
+    enter(250);
+    EXPECT_TRUE(g.m.pandouble.visible());
+    EXPECT_EQ(g.m.risklab.caption(), "At Risk  250");
+    EXPECT_EQ(g.m.lblblackred.caption(), "Black/Red Win = 500");
+    EXPECT_EQ(g.m.lblsuit.caption(), "Suit Win = 1000");
+    EXPECT_EQ(g.m.LABWIN.caption(), "250");
+    EXPECT_EQ(g.m.lblwin.caption(), "$ 2.5");
+    EXPECT_EQ(g.s().bank, 750);
+    EXPECT_EQ(g.m.piccardholder.picture().name, "imagelistcards/10");
+    EXPECT_FALSE(g.m.pplay[1].enabled());
+    EXPECT_FALSE(g.m.coinsin.enabled());
+    EXPECT_FALSE(g.m.form.keyPreview);
+}
+
+TEST_F(Gamble, FeatureWinningsAreTheStakeOnlyRightAfterTheFeature)
+{
+    enter(40, 1200);
+    EXPECT_EQ(g.s().gamblestake, 1200);
+    EXPECT_EQ(g.s().lastcollected, 0);
+}
+
+struct BetCase {
+    const char* button; // "red", "black", "suit1".."suit4"
+    int card;
+    bool wins;
+};
+
+class GambleBets : public Gamble, public ::testing::WithParamInterface<BetCase> {};
+
+TEST_P(GambleBets, CardDecides)
+{
+    const auto& c = GetParam();
+    enter(100);
+    std::string b = c.button;
+    machine::Control& button = b == "red" ? g.m.betred : b == "black" ? g.m.betblack : g.m.suitbet[b[4] - '0'];
+    bet(button, c.card);
+    const int factor = b.rfind("suit", 0) == 0 ? 4 : 2;
+    if (c.wins) {
+        EXPECT_EQ(g.s().gamblestake, 100 * factor);
+        EXPECT_TRUE(g.m.pandouble.visible());
+        EXPECT_TRUE(g.m.gamblewin.visible());
+    } else {
+        EXPECT_FALSE(g.m.pandouble.visible());
+        EXPECT_EQ(g.m.LABWIN.caption(), "No Win");
+        EXPECT_EQ(g.s().bank, 900);
+    }
+    EXPECT_EQ(g.m.piccardholder.picture().name, "imagelistcards/" + std::to_string(c.card));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gamble, GambleBets,
+                         ::testing::Values(BetCase{"red", 1, true}, BetCase{"red", 3, true},
+                                           BetCase{"red", 2, false}, BetCase{"red", 4, false},
+                                           BetCase{"black", 2, true}, BetCase{"black", 4, true},
+                                           BetCase{"black", 1, false}, BetCase{"suit2", 2, true},
+                                           BetCase{"suit2", 1, false}, BetCase{"suit2", 4, false},
+                                           BetCase{"suit4", 4, true}));
+
+TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
+{
+    enter(100);
+    bet(g.m.betred, 1);
+    bet(g.m.betblack, 2);
+    bet(g.m.betred, 3);
+    EXPECT_EQ(g.s().gamblestake, 800);
+    EXPECT_EQ(g.m.LABWIN.caption(), "100");
+    EXPECT_EQ(g.m.risklab.caption(), "At Risk  800");
+    g.click(g.m.cancelbet);
+    g.run(10);
+    EXPECT_EQ(g.s().bank, 1000 + 700);
+    EXPECT_EQ(g.s().total, 700);
+    EXPECT_EQ(g.m.LABWIN.caption(), "800");
+    EXPECT_EQ(g.m.lblwin.caption(), "$ 8");
+    EXPECT_FALSE(g.m.pandouble.visible());
+    EXPECT_FALSE(g.m.doublebutton.enabled());
+    EXPECT_TRUE(g.m.pplay[1].enabled());
+    EXPECT_TRUE(g.m.form.keyPreview);
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1700");
+}
+
+TEST_F(Gamble, CollectingAtOnceChangesNothing)
+{
+    enter(40, 1200);
+    g.click(g.m.cancelbet);
+    g.run(10);
+    EXPECT_EQ(g.s().bank, 1000);
+    EXPECT_EQ(g.s().total, 0); // no statistic for money that was not won
+}
+
+TEST_F(Gamble, LossPausesThenReopensPlay)
+{
+    enter(300);
+    g.platform.draws.push_back(1); // clubs
+    g.click(g.m.betred);
+    g.run(100);
+    EXPECT_TRUE(g.m.gamblelose.visible());
+    EXPECT_FALSE(g.m.pandouble.visible()); // hidden after the 3-second pause
+    EXPECT_EQ(g.m.risklab.caption(), "No Win  ");
+    EXPECT_EQ(g.s().bank, 700);
+    EXPECT_EQ(g.s().total, 0);
+    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(g.m.pplay[i].enabled());
+    for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.m.payline[i].enabled());
+    EXPECT_TRUE(g.m.coinsin.enabled());
+    bool paused3s = false;
+    for (const auto& [at, ms] : g.platform.pauses) paused3s |= ms == 3000;
+    EXPECT_TRUE(paused3s);
+}
+
+TEST_F(Gamble, HistoryKeepsTheLastFiveCardsOldestLeft)
+{
+    enter(10);
+    const int cards[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3};
+    for (int n = 1; n <= 11; ++n) {
+        g.platform.draws.push_back(cards[n - 1] - 1);
+        g.click(g.m.suitbet[cards[n - 1]]); // always wins
+        g.run(5000);
+        if (n == 3) {
+            for (int slot = 1; slot <= 3; ++slot) {
+                EXPECT_TRUE(g.m.historypic[slot].visible());
+                EXPECT_EQ(placeOf(slot), slot);
+            }
+            EXPECT_FALSE(g.m.historypic[4].visible());
+        }
+        if (n == 6 || n == 11) {
+            EXPECT_EQ(placeOf(1), 5) << n;
+            for (int slot = 2; slot <= 5; ++slot) EXPECT_EQ(placeOf(slot), slot - 1) << n;
+        }
+        if (n == 10) {
+            for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(placeOf(slot), slot);
+        }
+    }
+    // Newest right: the eleventh card (diamonds) is in slot 1 at P5.
+    EXPECT_EQ(g.m.historypic[1].picture().name, "imagelistcards/8");
+}
+
+TEST_F(Gamble, SuitBetShowsItsCardInTheHistoryBeforeTheReveal)
+{
+    enter(10);
+    std::string historyAtFirstFrame;
+    g.platform.onPresent = [&] {
+        if (historyAtFirstFrame.empty()) historyAtFirstFrame = g.m.historypic[1].picture().name + "|";
+    };
+    bet(g.m.suitbet[1], 1);
+    EXPECT_EQ(historyAtFirstFrame, "imagelistcards/6|");
+
+    std::string secondSlot;
+    g.platform.onPresent = [&] {
+        if (secondSlot.empty()) secondSlot = g.m.historypic[2].picture().name + "|";
+    };
+    bet(g.m.betred, 3);
+    EXPECT_EQ(secondSlot, "|"); // a colour bet records after its reveal
+    EXPECT_EQ(g.m.historypic[2].picture().name, "imagelistcards/8");
+}
+
+TEST_F(Gamble, ClosingTheWindowCollectsTheStake)
+{
+    enter(100);
+    bet(g.m.betred, 1);
+    g.closeWindow();
+    g.run(10);
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1100");
+}
+
+} // namespace
