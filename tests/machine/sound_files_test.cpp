@@ -12,8 +12,16 @@
 #include <fstream>
 #include <iterator>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace machine {
+
+// Names the recording in test output.
+void PrintTo(const SoundFormat& f, std::ostream* os) { *os << f.name; }
+
+} // namespace machine
 
 namespace {
 

@@ -78,13 +78,13 @@ Channels fanfare5(const machine::SoundFormat& f) {
     // held top C over the full chord, timpani underneath.
     Buffer b = blank(f);
     const double q = 0.3;
-    play({{0, 0.28, 67}, {1.0 / 3, 0.28, 67}, {2.0 / 3, 0.28, 67}, {1, 0.9, 72}, {2, 0.45, 76}, {2.5, 0.45, 79}, {3, 3, 84}},
+    play({{0, 0.28, 67}, {1.0 / 3, 0.28, 67}, {2.0 / 3, 0.28, 67}, {1, 0.9, 72}, {2, 0.45, 76}, {2.5, 0.45, 79}, {3, 3.6, 84}},
          0.0, q, [&](double s, double l, double m) {
              brassSection(b, s, l, m, 0.55);
              mallet(b, s, m, 0.15, 0.2);
          });
-    play({{3, 3, 64}, {3, 3, 67}, {3, 3, 72}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.3); });
-    play({{1, 1.8, 48}, {3, 3.2, 36}}, 0.0, q, [&](double s, double l, double m) { bass(b, s, l, m, 0.55); });
+    play({{3, 3.6, 64}, {3, 3.6, 67}, {3, 3.6, 72}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.3); });
+    play({{1, 1.8, 48}, {3, 3.8, 36}}, 0.0, q, [&](double s, double l, double m) { bass(b, s, l, m, 0.55); });
     timpani(b, q, 43, 0.5, 0.5);
     timpani(b, 3 * q, 48, 0.7, 0.7);
     bell(b, 3 * q, 96, 0.18, 0.6);

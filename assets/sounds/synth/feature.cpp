@@ -38,7 +38,7 @@ Channels featureTrigger(const machine::SoundFormat& f) {
 
     // A warm F lydian chord swelling up from the deep.
     Buffer deep = blank(f);
-    for (double n : {41.0, 53.0, 60.0, 64.0, 69.0, 71.0, 76.0}) pad(deep, 0.0, peak + 0.3, n, 0.14, 1.4, 1.2);
+    for (double n : {41.0, 53.0, 60.0, 64.0, 69.0, 71.0, 76.0}) pad(deep, 0.0, peak + 0.3, n, 0.09, 1.4, 1.2);
     sweepLowpass(deep, 0.0, peak, 250, 5000);
     b.mix(deep, 1.0);
 
@@ -56,7 +56,7 @@ Channels featureTrigger(const machine::SoundFormat& f) {
     for (int i = 0; i < 22; ++i) {
         const double x = i / 21.0;
         const double at = 0.25 + (peak - 0.25) * (1.0 - (1.0 - x) * (1.0 - x * 0.4));
-        harp(b, at, 53 + 12 * (i / 7) + lydian[i % 7], 0.12 + 0.18 * x, 0.7);
+        harp(b, at, 53 + 12 * (i / 7) + lydian[i % 7], 0.3 + 0.3 * x, 0.7);
     }
 
     // Bubbles rising faster and higher as the sound climbs.
@@ -64,7 +64,7 @@ Channels featureTrigger(const machine::SoundFormat& f) {
     for (int i = 0; i < 45; ++i) {
         const double at = dice.uniform(0.0, peak + 0.6);
         const double height = std::min(at / peak, 1.0);
-        bubble(b, at, 350 + 900 * height * dice.uniform(0.6, 1.0), 0.06 + 0.08 * dice.uniform(0, 1), dice.uniform(0.03, 0.08));
+        bubble(b, at, 450 + 1100 * height * dice.uniform(0.6, 1.0), 0.12 + 0.12 * dice.uniform(0, 1), dice.uniform(0.03, 0.08));
     }
 
     // Breaking the surface: a bright chord of bells, then twinkles dying away.
@@ -87,13 +87,13 @@ Channels featureTune(const machine::SoundFormat& f) {
     const double roots[] = {41, 40, 38, 36, 34, 33, 31, 36};
     for (int k = 0; k < 8; ++k) {
         const double at = k * bar;
-        for (double n : chords[k]) pad(b, at, bar, n + 12, 0.09, 0.5, 0.7);
+        for (double n : chords[k]) pad(b, at, bar, n, 0.1, 0.5, 0.7);
         bass(b, at, 1.5 * q, roots[k], 0.45);
         bass(b, at + 2 * q, 0.9 * q, roots[k] + 7, 0.35);
         bass(b, at + 3.5 * q, 0.45 * q, roots[k] + 12, 0.25);
         // Vibraphone ripples through the chord, up and back.
         const int order[] = {0, 1, 2, 3, 2, 3, 1, 2};
-        for (int e = 0; e < 8; ++e) vibes(b, at + e * q / 2, q / 2, chords[k][order[e]] + 24, e % 2 ? 0.1 : 0.14);
+        for (int e = 0; e < 8; ++e) vibes(b, at + e * q / 2, q / 2, chords[k][order[e]] + 12, e % 2 ? 0.12 : 0.16);
         // Drops of water on the off-beats.
         bubble(b, at + 1.5 * q, 1250, 0.08, 0.03);
         bubble(b, at + 3.5 * q, 1480, 0.06, 0.03);

@@ -26,15 +26,14 @@ struct Partial {
 };
 
 template <std::size_t N>
-void struck(Buffer& b, double start, double freq, double amp, const std::array<Partial, N>& ps,
-            double attack, double length) {
+void struck(Buffer& b, double start, double freq, double amp, const std::array<Partial, N>& ps, double attack) {
     for (const Partial& p : ps) {
         const double f = freq * p.ratio;
         if (f > 0.45 * b.rate()) continue;
         const double fall = std::exp(-b.dt() / p.decay);
         double level = amp * p.level;
         Phase ph;
-        b.render(start, std::min(length, p.decay * 7.0), [&](double t) {
+        b.render(start, p.decay * 7.0, [&](double t) {
             const double v = level * ramp(t, attack) * sine(ph.step(f, b.dt()));
             level *= fall;
             return v;
@@ -82,7 +81,7 @@ void brassSection(Buffer& b, double start, double length, double midi, double am
 
 void mallet(Buffer& b, double start, double midi, double amp, double decay) {
     const std::array<Partial, 3> ps{{{1.0, 1.0, decay}, {3.93, 0.3, decay * 0.18}, {9.2, 0.1, decay * 0.06}}};
-    struck(b, start, hz(midi), amp, ps, 0.0015, 1e9);
+    struck(b, start, hz(midi), amp, ps, 0.0015);
 }
 
 void bell(Buffer& b, double start, double midi, double amp, double decay) {
@@ -94,7 +93,7 @@ void bell(Buffer& b, double start, double midi, double amp, double decay) {
                                      {2.76, 0.45, decay * 0.42},
                                      {5.40, 0.22, decay * 0.22},
                                      {8.93, 0.12, decay * 0.11}}};
-    struck(b, start, hz(midi), amp, ps, 0.001, 1e9);
+    struck(b, start, hz(midi), amp, ps, 0.001);
 }
 
 void vibes(Buffer& b, double start, double length, double midi, double amp) {
@@ -121,7 +120,7 @@ void harp(Buffer& b, double start, double midi, double amp, double decay) {
                                      {4, 0.12, decay * 0.3},
                                      {5, 0.07, decay * 0.22},
                                      {6, 0.04, decay * 0.16}}};
-    struck(b, start, hz(midi), amp, ps, 0.002, 1e9);
+    struck(b, start, hz(midi), amp, ps, 0.002);
 }
 
 void pad(Buffer& b, double start, double length, double midi, double amp, double attack, double release) {
