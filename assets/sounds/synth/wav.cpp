@@ -51,14 +51,29 @@ void limit(std::vector<Buffer>& channels, double db) {
         for (std::size_t i = 0; i < n; ++i) b[i] *= gain[i];
 }
 
+// Takes away DC. A loop just loses its mean, which keeps its join intact; a
+// one-shot sound goes through a 10 Hz high-pass, so that its silent tail
+// settles at zero rather than at an offset.
+void removeDc(Buffer& b, bool loop) {
+    std::vector<double>& s = b.samples();
+    if (loop) {
+        const double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
+        for (double& v : s) v -= mean;
+        return;
+    }
+    const double r = std::exp(-2.0 * kPi * 10.0 / b.rate());
+    double previous = 0, out = 0;
+    for (double& v : s) {
+        out = v - previous + r * out;
+        previous = v;
+        v = out;
+    }
+}
+
 } // namespace
 
 void finish(std::vector<Buffer>& channels, const Finish& how) {
-    for (Buffer& b : channels) {
-        std::vector<double>& s = b.samples();
-        const double mean = std::accumulate(s.begin(), s.end(), 0.0) / double(s.size());
-        for (double& v : s) v -= mean;
-    }
+    for (Buffer& b : channels) removeDc(b, how.loop);
     if (how.limitDb > 0 && !how.loop) limit(channels, how.limitDb);
     for (Buffer& b : channels) {
         std::vector<double>& s = b.samples();
