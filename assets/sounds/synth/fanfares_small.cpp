@@ -41,17 +41,17 @@ Channels fanfare3(const machine::SoundFormat& f) {
     // bell-topped C major.
     Buffer b = blank(f);
     const double q = 0.16; // one quaver
-    play({{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 84}, {4, 1, 81}, {5, 1, 79}, {6, 1, 77}, {7, 1, 74}, {8, 6, 84}},
+    play({{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 84}, {4, 1, 81}, {5, 1, 79}, {6, 1, 77}, {7, 1, 74}, {8, 8, 84}},
          0.0, q, [&](double s, double l, double m) {
              vibes(b, s, l, m, 0.45);
              mallet(b, s, m, 0.2, 0.25);
          });
-    play({{0, 3.5, 48}, {4, 1.5, 41}, {6, 1.5, 43}, {8, 6, 36}}, 0.0, q,
+    play({{0, 3.5, 48}, {4, 1.5, 41}, {6, 1.5, 43}, {8, 8, 36}}, 0.0, q,
          [&](double s, double l, double m) { bass(b, s, l, m, 0.55); });
-    play({{0, 4, 64}, {0, 4, 67}, {4, 2, 65}, {4, 2, 69}, {6, 2, 62}, {6, 2, 67}, {8, 7, 64}, {8, 7, 67}, {8, 7, 72}},
+    play({{0, 4, 64}, {0, 4, 67}, {4, 2, 65}, {4, 2, 69}, {6, 2, 62}, {6, 2, 67}, {8, 9, 64}, {8, 9, 67}, {8, 9, 72}},
          0.0, q, [&](double s, double l, double m) { pad(b, s, l, m, 0.12, 0.05, 0.5); });
-    bell(b, 8 * q, 96, 0.2, 0.7);
-    bell(b, 8 * q + 0.12, 91, 0.14, 0.7);
+    bell(b, 8 * q, 96, 0.2, 1.0);
+    bell(b, 8 * q + 0.12, 91, 0.14, 1.0);
     return {b};
 }
 
@@ -65,8 +65,8 @@ Channels fanfare4(const machine::SoundFormat& f) {
         bell(b, 0.042 * i, run[i] + 12, 0.08, 0.15);
     }
     const double at = 0.4;
-    for (double n : {60.0, 64.0, 67.0, 72.0}) brassSection(b, at, 0.75, n, 0.32);
-    bass(b, at, 0.8, 36, 0.6);
+    for (double n : {60.0, 64.0, 67.0, 72.0}) brassSection(b, at, 0.95, n, 0.32);
+    bass(b, at, 1.0, 36, 0.6);
     bell(b, at, 96, 0.25, 0.5);
     bell(b, at + 0.1, 91, 0.18, 0.45);
     bell(b, at + 0.2, 100, 0.14, 0.4);
