@@ -46,13 +46,13 @@ def jellyfish(svg):
 
 def anchor(svg):
     steel = svg.lin([(0, "#f2f7fb"), (0.45, "#b8c6d2"), (1, "#5f7080")], 0, 10, 0, 112)
-    ring = ellipse_path(62.5, 21, 9, 9)
+    ring = ellipse_path(62.5, 21, 10.5, 10.5)
     stock = "M36,39 L89,39"
-    shank = "M62.5,29 L62.5,100"
+    shank = "M62.5,37 L62.5,100"
     crown = "M26,74 Q28,105 62.5,105 Q97,105 99,74"
     flukes = [[(26, 58), (13, 80), (26, 76), (38, 81)],
               [(99, 58), (112, 80), (99, 76), (87, 81)]]
-    strokes = [(ring, 6.5), (stock, 9), (shank, 11), (crown, 9)]
+    strokes = [(ring, 5.5), (stock, 9), (shank, 11), (crown, 9)]
     for d, w in strokes:
         svg.path(d, stroke=OUTLINE, width=w + 5.5)
     for pts_ in flukes:
@@ -67,14 +67,27 @@ def anchor(svg):
     # polished edges
     for d in ("M38,36.5 L87,36.5", "M60,32 L60,97", "M30,77 Q32,101 60,102"):
         svg.path(d, stroke="#ffffff", width=2, opacity=0.75)
-    svg.path("M55.5,17 A8,8 0 0,1 66,13.5", stroke="#ffffff", width=2, opacity=0.8)
+    svg.path("M54,16 A9.5,9.5 0 0,1 66.5,11.9", stroke="#ffffff", width=1.8, opacity=0.8)
     svg.circle(32, 36.5, 2.2, fill="#ffffff", opacity=0.85)
     svg.circle(89, 36.5, 2.2, fill="#ffffff", opacity=0.85)
     # a hemp rope wound round the shank
     rope = "#e9c27d"
     d = "M63,46 C80,50 80,60 63,62 C46,64 46,74 63,76 C78,78 84,90 92,92"
     svg.tube(d, 4.2, rope, outline_width=1.8)
-    svg.path(d, stroke="#fff1cf", width=1.2, opacity=0.7)
+    # the twist of the strands
+    segments = (((63, 46), (80, 50), (80, 60), (63, 62)), ((63, 62), (46, 64), (46, 74), (63, 76)),
+                ((63, 76), (78, 78), (84, 90), (92, 92)))
+    for p0, p1, p2, p3 in segments:
+        for k in range(1, 8):
+            t = k / 8
+            x, y = (((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * e)
+                    for a, b, c, e in zip(p0, p1, p2, p3))
+            dx, dy = ((3 * (1 - t) ** 2 * (b - a) + 6 * (1 - t) * t * (c - b) + 3 * t * t * (e - c))
+                      for a, b, c, e in zip(p0, p1, p2, p3))
+            ang = math.atan2(dy, dx) + math.radians(60)
+            ux, uy = 2 * math.cos(ang), 2 * math.sin(ang)
+            svg.path(f"M{f(x - ux)},{f(y - uy)} L{f(x + ux)},{f(y + uy)}", stroke="#a8783a",
+                     width=0.9)
 
 
 def angelfish(svg):
