@@ -86,9 +86,14 @@ void vorel::click(Control& c)
     else if (&c == &betblack) betblack_Click();
     else if (&c == &cancelbet) cancelbet_Click();
     else if (int i = indexOf(suitbet, c)) suitbet_Click(i);
+    else if (&c == &Btnreturn2game) Btnreturn2game_Click();
 }
 
-void vorel::mouseMove(Control&) {}
+void vorel::mouseMove(Control& c)
+{
+    if (!c.live()) return;
+    if (int i = indexOf(l, c)) l_MouseMove(i);
+}
 
 void vorel::keyPress(int& keyAscii)
 {
@@ -99,6 +104,7 @@ void vorel::menuClick(MenuItem& item)
 {
     if (!item.visible || !item.enabled || !form.enabled) return;
     if (&item == &mnuexit) mnuexit_Click();
+    else if (&item == &mnupaylines) mnupaylines_Click();
 }
 
 void vorel::timerTick(TimerId id)

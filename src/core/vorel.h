@@ -143,6 +143,11 @@ public:
     void suitbet_Click(int index);
     void cancelbet_Click();
 
+    // The payline review screen.
+    void mnupaylines_Click();
+    void l_MouseMove(int index);
+    void Btnreturn2game_Click();
+
     // Line selection and the keyboard.
     void payline_MouseDown(int index);
     void payline_MouseUp(int index);
