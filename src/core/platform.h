@@ -39,6 +39,9 @@ struct MessageBoxRequest {
     MessageAnswer defaultButton = MessageAnswer::Ok;
 };
 
+// The secondary windows that hang off the main one.
+enum class WindowId : std::uint8_t { Options, PayTable, About };
+
 struct ScreenSize {
     int width = 0; // pixels
     int height = 0;
@@ -95,6 +98,12 @@ public:
     virtual int random(int n) = 0;
 
     virtual ScreenSize screenSize() = 0;
+
+    // Secondary windows: created and shown at the screen's top-left corner
+    // (the main window disables itself meanwhile), and destroyed. Their
+    // contents are the machine's models, reached through the main window.
+    virtual void showWindow(WindowId id) = 0;
+    virtual void unloadWindow(WindowId id) = 0;
 
     // Ends the process at once: nothing of the machine runs after it.
     [[noreturn]] virtual void endProcess() = 0;

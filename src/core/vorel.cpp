@@ -57,7 +57,7 @@ Control* vorel::hitTest(int x, int y) const
 
 void vorel::mouseDown(Control& c)
 {
-    if (!c.live()) return;
+    if (!form.enabled || !c.live()) return;
     if (int i = indexOf(pplay, c)) pplay_MouseDown(i);
     else if (int j = indexOf(payline, c)) payline_MouseDown(j);
     else if (&c == &coinsin) coinsin_MouseDown();
@@ -65,11 +65,12 @@ void vorel::mouseDown(Control& c)
     else if (&c == &autoplayon) autoplayon_MouseDown();
     else if (&c == &autoplayoff) autoplayoff_MouseDown();
     else if (&c == &doublebutton) doublebutton_MouseDown();
+    else if (&c == &btnoptions) btnoptions_MouseDown();
 }
 
 void vorel::mouseUp(Control& c)
 {
-    if (!c.live()) return;
+    if (!form.enabled || !c.live()) return;
     if (int i = indexOf(pplay, c)) pplay_MouseUp(i);
     else if (int j = indexOf(payline, c)) payline_MouseUp(j);
     else if (&c == &coinsin) coinsin_MouseUp();
@@ -77,11 +78,12 @@ void vorel::mouseUp(Control& c)
     else if (&c == &autoplayon) autoplayon_MouseUp();
     else if (&c == &autoplayoff) autoplayoff_MouseUp();
     else if (&c == &doublebutton) doublebutton_MouseUp();
+    else if (&c == &btnoptions) btnoptions_MouseUp();
 }
 
 void vorel::click(Control& c)
 {
-    if (!c.live()) return;
+    if (!form.enabled || !c.live()) return;
     if (&c == &betred) betred_Click();
     else if (&c == &betblack) betblack_Click();
     else if (&c == &cancelbet) cancelbet_Click();
@@ -91,7 +93,7 @@ void vorel::click(Control& c)
 
 void vorel::mouseMove(Control& c)
 {
-    if (!c.live()) return;
+    if (!form.enabled || !c.live()) return;
     if (int i = indexOf(l, c)) l_MouseMove(i);
 }
 
@@ -105,6 +107,8 @@ void vorel::menuClick(MenuItem& item)
     if (!item.visible || !item.enabled || !form.enabled) return;
     if (&item == &mnuexit) mnuexit_Click();
     else if (&item == &mnupaylines) mnupaylines_Click();
+    else if (&item == &mnuptble) mnuptble_Click();
+    else if (&item == &mnuabout) mnuabout_Click();
 }
 
 void vorel::timerTick(TimerId id)

@@ -3,6 +3,7 @@
 // the window (or a test) calls. It draws nothing; the view paints it.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/platform.h"
 #include "core/sounds.h"
 #include "core/timercontrol.h"
+#include "players/optionswindow.h"
 
 namespace machine {
 
@@ -27,6 +29,9 @@ struct FormState {
     bool enabled = true;
     bool keyPreview = true; // the window sees key presses before its controls
     int focusRequests = 0;  // grows each time the window asks for the input focus
+    // "Large Size 800X600": the cabinet fills the screen, as it would on an
+    // 800 × 600 display. The user's display mode itself is never changed.
+    bool largeScreen = false;
     Picture background;
 };
 
@@ -158,9 +163,19 @@ public:
     // The player's record to the store; false when it did not all get there
     // (it is then written again at the next chance).
     bool saveplayer();
-    // The display is never switched: the window scales instead, so there is
-    // no mode to restore.
-    void restoremode() {}
+    // The large-screen switch: the window scales to fill the screen instead
+    // of the display changing its mode, so nothing outside the game changes.
+    void changemode(int width, int height);
+    void restoremode();
+
+    // The options window (while it is open), the pay table and the About box.
+    frmvoreloptions* options() { return options_.get(); }
+    void btnoptions_MouseDown();
+    void btnoptions_MouseUp();
+    void mnuptble_Click();
+    void mnuabout_Click();
+    // A secondary window's close button or close box.
+    void closeWindow(WindowId id);
 
     // The play button of the current bet per line (1..6), 0 if none.
     int playButtonForBet() const;
@@ -183,6 +198,7 @@ private:
 
     Platform& platform_;
     std::vector<Control*> controls_;
+    std::unique_ptr<frmvoreloptions> options_;
     bool recordUnsaved_ = false;
     // A paid game's win that is decided (the bet is taken) but not yet
     // credited; a shutdown in between credits it.

@@ -64,6 +64,21 @@ int loadplayer(Platform& platform, MachineState& s, int slot)
     return failures;
 }
 
+void slotchange(Platform& platform, MachineState& s, int slot)
+{
+    s.playerslot = std::to_string(slot);
+    s.machinepay = 100;
+    s.winroll = 0;
+    s.reelspeed = 0;
+    s.amountinvested = 0;
+    s.wager = 0;
+    s.total = 0;
+    s.bank = 0;
+    s.games = 0;
+    s.currentplayer.clear();
+    if (loadplayer(platform, s, slot) > 0) s.reelspeed = 1;
+}
+
 std::string playername(Platform& platform, int slot)
 {
     return platform.readSetting(kPlayerApp, playersection(slot), kNameKey);

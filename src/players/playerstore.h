@@ -33,6 +33,13 @@ bool saveplayer(Platform& platform, const MachineState& s);
 // keys did not convert.
 int loadplayer(Platform& platform, MachineState& s, int slot);
 
+// Choosing slot `slot`: the machine takes that player's record. Balance,
+// statistics, payout level, count-up, speed and name start from their reset
+// values (sound and the features-won count carry over from the previous
+// player), then the stored keys are read; if any key is missing or does not
+// convert, the reel speed is set to 1.
+void slotchange(Platform& platform, MachineState& s, int slot);
+
 // The name kept in slot `slot` ("" for a vacant slot).
 std::string playername(Platform& platform, int slot);
 
