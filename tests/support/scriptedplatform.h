@@ -107,6 +107,17 @@ public:
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
     machine::ScreenSize screenSize() override { return screen; }
+    void showWindow(machine::WindowId id) override
+    {
+        openWindows.insert(id);
+        trace.push_back("show window " + std::to_string(static_cast<int>(id)));
+    }
+    void unloadWindow(machine::WindowId id) override
+    {
+        openWindows.erase(id);
+        trace.push_back("unload window " + std::to_string(static_cast<int>(id)));
+    }
+    std::set<machine::WindowId> openWindows;
     [[noreturn]] void endProcess() override;
 
 private:
