@@ -13,8 +13,9 @@ void vorel::btnoptions_MouseDown()
     doublebutton.setEnabled(false);
     form.enabled = false;
     options_ = std::make_unique<frmvoreloptions>(*this, platform_);
-    platform_.showWindow(WindowId::Options);
+    // The window comes up showing the loaded player.
     options_->Form_Load();
+    platform_.showWindow(WindowId::Options);
 }
 
 void vorel::btnoptions_MouseUp()

@@ -1,0 +1,84 @@
+// Painting the pay table sheet and closing the window through the machine.
+#include "ui/paytabledialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+#include "core/vorel.h"
+#include "reels/paytablesheet.h"
+#include "ui/mainwindow.h"
+#include "ui/picturecache.h"
+
+namespace ui {
+
+PayTableDialog::PayTableDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      main_(main), mainWindow_(mainWindow), pictures_(pictures)
+{
+    setWindowTitle(QStringLiteral("VOREL PAYTABLE"));
+    setFixedSize(machine::kSheetWidth, machine::kSheetHeight);
+    auto* button = new QPushButton(QStringLiteral("Close Paytable"), this);
+    button->setGeometry(256, 16, 97, 22);
+    connect(button, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void PayTableDialog::paintSheet(QPainter& p, PictureCache& pictures)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QLinearGradient sea(0, 0, 0, machine::kSheetHeight);
+    sea.setColorAt(0, QColor(8, 40, 84));
+    sea.setColorAt(1, QColor(2, 14, 36));
+    p.fillRect(0, 0, machine::kSheetWidth, machine::kSheetHeight, sea);
+    p.setPen(QPen(QColor(215, 170, 60), 2));
+    p.drawRoundedRect(QRectF(3, 3, machine::kSheetWidth - 6, machine::kSheetHeight - 6), 10, 10);
+
+    for (const machine::SheetItem& item : machine::paytableSheet()) {
+        const QRect r(item.left, item.top, item.width, item.height);
+        if (item.kind == machine::SheetItem::Kind::Picture) {
+            p.drawPixmap(r, pictures.pixmap(item.picture, r.size()));
+            continue;
+        }
+        QFont f(QStringLiteral("Comic Sans MS"));
+        f.setPointSizeF(item.points);
+        f.setBold(item.bold);
+        p.setFont(f);
+        p.setPen(QColor::fromRgb(item.colour));
+        p.drawText(r, (item.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
+                   QString::fromStdString(item.text));
+    }
+}
+
+void PayTableDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    pictures_.setDevicePixelRatio(devicePixelRatioF());
+    paintSheet(p, pictures_);
+}
+
+void PayTableDialog::close()
+{
+    main_.closeWindow(machine::WindowId::PayTable);
+    mainWindow_.sync(true);
+}
+
+void PayTableDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    close();
+}
+
+void PayTableDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace ui
