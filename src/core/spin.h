@@ -17,4 +17,13 @@ SpinParameters spinParameters(int reelspeed);
 // The frames of one pass: from target - 4050 up to the target in steps.
 inline int framesPerPass(int step) { return 4050 / step + 1; }
 
+// The sum of a whole spin's pauses in milliseconds: six free passes, four
+// reel stops, and reel 5's 31 settle frames.
+inline int spinPauseTotal(int reelspeed)
+{
+    const SpinParameters p = spinParameters(reelspeed);
+    const int frames = framesPerPass(p.step);
+    return (6 + 4 * p.passes) * frames * (p.speed + p.extradelay) + 31 * (p.speed + 9);
+}
+
 } // namespace machine

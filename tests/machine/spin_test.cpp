@@ -56,6 +56,7 @@ TEST_P(SpinSpeeds, PausesAddUpAndFramesMoveByTheStep)
 {
     spin(GetParam().stored, {5, 6, 7, 8, 9});
     EXPECT_EQ(spinPauses(), GetParam().pauses);
+    EXPECT_EQ(machine::spinPauseTotal(GetParam().stored), GetParam().pauses);
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(top(1, 3) - top(0, 3), GetParam().step);
     // The stored value itself is kept.
