@@ -6,9 +6,18 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+
+// Functions marked so are compiled twice on x86-64, for AVX2 and for the
+// baseline, and the loader picks the one the processor runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VOREL_WIDE_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VOREL_WIDE_CLONES
 #endif
 
 namespace machine::linesumrow {
@@ -16,14 +25,28 @@ namespace machine::linesumrow {
 inline constexpr int kLines = 20;
 using Row = std::array<std::int32_t, kLines>;
 
-// row += add, lane by lane.
-inline void add(Row& row, const Row& add)
+// row += add, lane by lane. Written with the compiler's generic vectors, so a
+// function compiled for wider registers (see VOREL_WIDE_CLONES) adds a row in
+// three stores instead of five.
+[[gnu::always_inline]] inline void add(Row& row, const Row& add)
 {
-#if defined(__SSE2__)
-    auto* p = reinterpret_cast<__m128i*>(row.data());
-    const auto* q = reinterpret_cast<const __m128i*>(add.data());
-    for (int k = 0; k < kLines / 4; ++k)
-        _mm_storeu_si128(p + k, _mm_add_epi32(_mm_loadu_si128(p + k), _mm_loadu_si128(q + k)));
+#if defined(__GNUC__)
+    using V8 = std::int32_t __attribute__((vector_size(32)));
+    using V4 = std::int32_t __attribute__((vector_size(16)));
+    V8 a, b, x, y;
+    V4 c, z;
+    std::memcpy(&a, row.data(), 32);
+    std::memcpy(&b, row.data() + 8, 32);
+    std::memcpy(&c, row.data() + 16, 16);
+    std::memcpy(&x, add.data(), 32);
+    std::memcpy(&y, add.data() + 8, 32);
+    std::memcpy(&z, add.data() + 16, 16);
+    a += x;
+    b += y;
+    c += z;
+    std::memcpy(row.data(), &a, 32);
+    std::memcpy(row.data() + 8, &b, 32);
+    std::memcpy(row.data() + 16, &c, 16);
 #else
     for (int i = 0; i < kLines; ++i) row[i] += add[i];
 #endif

@@ -166,8 +166,9 @@ void payRow(std::uint32_t candidates, const Row& row, Symbol s, const std::array
 
 std::uint32_t maskOfLines(int lines) { return (lines >= kLines) ? (1u << kLines) - 1 : (1u << lines) - 1; }
 
-// The fill of one reel (see fillReel), inlined into fillGame.
-inline void fillOne(ReelTable& t, int reel, int stop, int freespin)
+// The fill of one reel (see fillReel), inlined into fillReel and fillGame so
+// that their wide clones add rows with wide registers.
+[[gnu::always_inline]] inline void fillOne(ReelTable& t, int reel, int stop, int freespin)
 {
     if (freespin > 0 && featureReel(freespin) == reel) {
         // The feature symbol stands for every paying symbol on its cell; the
@@ -200,9 +201,7 @@ inline void fillOne(ReelTable& t, int reel, int stop, int freespin)
     if (c.mark) ++t.featurecount;
 }
 
-} // namespace
-
-void clearTable(ReelTable& t)
+[[gnu::always_inline]] inline void clear(ReelTable& t)
 {
     for (auto& row : t.linesum) row.fill(0);
     t.scatters = 0;
@@ -210,16 +209,20 @@ void clearTable(ReelTable& t)
     t.featurecell.fill(0);
 }
 
-void fillReel(ReelTable& t, int reel, int stop, int freespin)
+} // namespace
+
+void clearTable(ReelTable& t) { clear(t); }
+
+VOREL_WIDE_CLONES void fillReel(ReelTable& t, int reel, int stop, int freespin)
 {
     assert(reel >= 1 && reel <= kReels && stop >= 1 && stop <= kStops && freespin >= 0 && freespin <= kCells);
     fillOne(t, reel, stop, freespin);
 }
 
-void fillGame(ReelTable& t, const Array1<int, 5>& stops, int freespin)
+VOREL_WIDE_CLONES void fillGame(ReelTable& t, const Array1<int, 5>& stops, int freespin)
 {
     assert(freespin >= 0 && freespin <= kCells);
-    clearTable(t);
+    clear(t);
     for (int reel = 1; reel <= kReels; ++reel) {
         assert(stops[reel] >= 1 && stops[reel] <= kStops);
         fillOne(t, reel, stops[reel], freespin);

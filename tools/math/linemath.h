@@ -89,6 +89,10 @@ private:
         return pay;
     }
 
+    // Per payline, reel 3's symbol code times 16 plus which of reels 1, 2, 4, 5
+    // hold it (bits 1, 2, 4, 8): an index into paid16_.
+    void paidIndices(const Rows& r, std::uint8_t (&index)[32]) const;
+
     // Codes per reel and stop for paylines 0..19, padded.
     alignas(32) std::uint8_t code_[kReels][kStops][32];
     std::uint8_t scatters_[kReels][kStops];
@@ -97,6 +101,7 @@ private:
     int multiplier_[kReels + 1]; // scatter pays by number in view
     // [symbol code 0..12][holders]; codes other than 1..10 pay nothing.
     std::int32_t paid_[13][32];
+    std::int32_t paid16_[13 * 16]; // paid_ by paidIndices()
     std::int32_t free_[kReels][13][32];
 };
 
