@@ -134,6 +134,23 @@ TEST(Fill, ClearTableKeepsFeatureCountAndWildFlag)
     EXPECT_EQ(t.featureonreel1, 1);
 }
 
+// Cowries in row 2 (payline 1) of every reel: reel 1 stop 21, reel 2 stop 13,
+// reel 3 stop 16, reel 4 stop 17, reel 5 stop 18.
+TEST(Fill, SameSymbolAlongAPaylineSumsTheReelWeights)
+{
+    ReelTable t = freshTable();
+    fillGame(t, Array1<int, 5>{{21, 13, 16, 17, 18}}, 0);
+    EXPECT_EQ(t.linesum[Cowrie][1], 51 * kEighths);
+    fillGame(t, Array1<int, 5>{{21, 13, 16, 1, 18}}, 0); // no Cowrie on reel 4
+    EXPECT_EQ(t.linesum[Cowrie][1], 41 * kEighths);
+    fillGame(t, Array1<int, 5>{{1, 13, 16, 17, 18}}, 0); // none on reel 1
+    EXPECT_EQ(t.linesum[Cowrie][1], 43 * kEighths);
+    LineWins w;
+    evaluatePaid(t, 1, 20, w);
+    EXPECT_EQ(w.gamewin, 150 * 20);
+    EXPECT_EQ(w.linekind[1], 8);
+}
+
 // Free game n: the feature symbol stands on window cell n. Its reel adds the
 // feature weight to all ten symbols on the paylines through that cell and
 // nothing else (no scatter, wild or mark of its own).

@@ -33,12 +33,6 @@ public:
     // Pay per credit of a payline whose reel-3 symbol `s` is held by the reels
     // in `mask` (bit r - 1 for reel r; bit 2 always set).
     std::int32_t paidPay(int s, unsigned mask) const { return paid_[s][mask]; }
-    // The same in a free game with the feature symbol on reel `fr` (1..5) of
-    // the payline; bit fr - 1 stands for the feature symbol.
-    std::int32_t freePay(int fr, int s, unsigned mask) const { return free_[fr - 1][s][mask]; }
-
-    // Pay per credit of `line` in the paid game at `s` (scatters not included).
-    std::int32_t paidLine(const Stops& s, int line) const { return paidLineOf(rows(s), line); }
     // Pay per credit of `line` over all fifteen free games of the feature
     // played at `s`. The three free games with the feature symbol on one reel
     // put it on each payline exactly once, and a payline without it pays
@@ -69,11 +63,6 @@ private:
         return 4u | ((c1 == a || c1 == kWildCode) ? 1u : 0u) | (r.c[1][line] == a ? 2u : 0u) |
                (r.c[3][line] == a ? 8u : 0u) | (r.c[4][line] == a ? 16u : 0u);
     }
-    std::int32_t paidLineOf(const Rows& r, int line) const
-    {
-        const unsigned a = r.c[2][line];
-        return paid_[a][holders(r, line, a)];
-    }
     std::int32_t featureLineOf(const Rows& r, int line) const
     {
         // The feature symbol on reels 1, 2, 4 or 5: every paying run includes
@@ -99,7 +88,8 @@ private:
     bool wild_[kStops];
     bool mark_[kStops];
     int multiplier_[kReels + 1]; // scatter pays by number in view
-    // [symbol code 0..12][holders]; codes other than 1..10 pay nothing.
+    // [symbol code 0..12][holders, bit r - 1 for reel r]; codes other than
+    // 1..10 pay nothing. free_ is by the feature symbol's reel first.
     std::int32_t paid_[13][32];
     std::int32_t paid16_[13 * 16]; // paid_ by paidIndices()
     std::int32_t free_[kReels][13][32];
