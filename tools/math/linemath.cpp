@@ -51,7 +51,7 @@ const LineMath& LineMath::get()
     return instance;
 }
 
-LineMath::LineMath() : code_{}, scatters_{}, wild_{}, mark_{}, multiplier_{}, paid_{}, paid16_{}, free_{}
+LineMath::LineMath() : code_{}, scatters_{}, wild_{}, mark_{}, multiplier_{}, paid16_{}, free_{}
 {
     for (int r = 0; r < kReels; ++r)
         for (int stop = 1; stop <= kStops; ++stop) {
@@ -78,8 +78,7 @@ LineMath::LineMath() : code_{}, scatters_{}, wild_{}, mark_{}, multiplier_{}, pa
             paid16_[s * 16 + static_cast<int>(holders)] = onePaylinePay(s, sumOf(mask), 0);
         }
     for (int s = 1; s <= m::kPayingSymbols; ++s)
-        for (unsigned mask = 0; mask < 32; ++mask) {
-            paid_[s][mask] = onePaylinePay(s, sumOf(mask), 0);
+        for (unsigned mask = 0; mask < 32; ++mask)
             for (int fr = 1; fr <= kReels; ++fr) {
                 std::int32_t fsum = 0;
                 for (int r = 0; r < kReels; ++r)
@@ -88,7 +87,6 @@ LineMath::LineMath() : code_{}, scatters_{}, wild_{}, mark_{}, multiplier_{}, pa
                                               : m::kReelWeightEighths[static_cast<std::size_t>(r)];
                 free_[fr - 1][s][mask] = onePaylinePay(s, fsum, 3 * fr); // cell 3 fr lies on reel fr
             }
-        }
 }
 
 void LineMath::paidIndices(const Rows& r, std::uint8_t (&index)[32]) const
@@ -96,7 +94,9 @@ void LineMath::paidIndices(const Rows& r, std::uint8_t (&index)[32]) const
 #if defined(__SSE2__)
     // Sixteen paylines at a time (codes are padded to 32 bytes per row).
     const __m128i wild = _mm_set1_epi8(static_cast<char>(kWildCode));
-    auto bit = [](__m128i a, __m128i b, int value) { return _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_set1_epi8(static_cast<char>(value))); };
+    auto bit = [](__m128i a, __m128i b, int value) {
+        return _mm_and_si128(_mm_cmpeq_epi8(a, b), _mm_set1_epi8(static_cast<char>(value)));
+    };
     for (int h = 0; h < 32; h += 16) {
         auto load = [h](const std::uint8_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p + h)); };
         const __m128i a = load(r.c[2]), c1 = load(r.c[0]);

@@ -30,9 +30,13 @@ public:
     // The paid game triggers the feature: the wild on reel 1 and a mark on reel 5.
     bool triggers(const Stops& s) const { return wild_[s[0] - 1] && mark_[s[4] - 1]; }
 
-    // Pay per credit of a payline whose reel-3 symbol `s` is held by the reels
-    // in `mask` (bit r - 1 for reel r; bit 2 always set).
-    std::int32_t paidPay(int s, unsigned mask) const { return paid_[s][mask]; }
+    // The codes of paylines 0..19 on reel r (0..4) at `stop`, padded to 32 with 0.
+    const std::uint8_t* codes(int r, int stop) const { return code_[r][stop - 1]; }
+
+    // Pay per credit of a payline's pay pattern: reel 3's symbol code times 16
+    // plus which of reels 1, 2, 4, 5 hold it (bits 1, 2, 4, 8; the wild on
+    // reel 1 holds every symbol).
+    std::int32_t patternPay(std::uint8_t pattern) const { return paid16_[pattern]; }
     // Pay per credit of `line` over all fifteen free games of the feature
     // played at `s`. The three free games with the feature symbol on one reel
     // put it on each payline exactly once, and a payline without it pays
@@ -78,8 +82,7 @@ private:
         return pay;
     }
 
-    // Per payline, reel 3's symbol code times 16 plus which of reels 1, 2, 4, 5
-    // hold it (bits 1, 2, 4, 8): an index into paid16_.
+    // The pay pattern of each payline (see patternPay).
     void paidIndices(const Rows& r, std::uint8_t (&index)[32]) const;
 
     // Codes per reel and stop for paylines 0..19, padded.
@@ -88,10 +91,8 @@ private:
     bool wild_[kStops];
     bool mark_[kStops];
     int multiplier_[kReels + 1]; // scatter pays by number in view
-    // [symbol code 0..12][holders, bit r - 1 for reel r]; codes other than
-    // 1..10 pay nothing. free_ is by the feature symbol's reel first.
-    std::int32_t paid_[13][32];
-    std::int32_t paid16_[13 * 16]; // paid_ by paidIndices()
+    std::int32_t paid16_[13 * 16]; // by pay pattern; codes other than 1..10 pay nothing
+    // [feature symbol's reel - 1][symbol code 0..12][holders, bit r - 1 for reel r]
     std::int32_t free_[kReels][13][32];
 };
 

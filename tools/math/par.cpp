@@ -7,6 +7,10 @@
 #include <cmath>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "linemath.h"
 #include "reels/paytable.h"
 #include "reels/reeltable.h"
@@ -113,6 +117,26 @@ ParTallies runParallel(std::size_t count, int threads, Task task)
 
 } // namespace
 
+namespace {
+
+// out[l] = in[l] | bit where row[l] == a[l], for the 32 padded paylines.
+inline void markHolders(const std::uint8_t* row, const std::uint8_t* a, std::uint8_t bit, const std::uint8_t* in,
+                        std::uint8_t* out)
+{
+#if defined(__SSE2__)
+    const __m128i b = _mm_set1_epi8(static_cast<char>(bit));
+    for (int h = 0; h < 32; h += 16) {
+        auto load = [h](const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + h)); };
+        const __m128i held = _mm_and_si128(_mm_cmpeq_epi8(load(row), load(a)), b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + h), _mm_or_si128(load(in), held));
+    }
+#else
+    for (int l = 0; l < 32; ++l) out[l] = static_cast<std::uint8_t>(in[l] | (row[l] == a[l] ? bit : 0));
+#endif
+}
+
+} // namespace
+
 ParTallies parFast(const StopSet& set, int threads, const LineSettings& settings)
 {
     const LineMath& m = LineMath::get();
@@ -122,42 +146,47 @@ ParTallies parFast(const StopSet& set, int threads, const LineSettings& settings
         Stops s{};
         s[0] = st[0][task / st[1].size()];
         s[1] = st[1][task % st[1].size()];
+        // Games that win nothing and do not trigger, tallied at the end.
+        std::uint64_t blanks[kLineSettings.size()] = {};
         for (int s3 : st[2]) {
             s[2] = s3;
-            // Per payline: reel 3's symbol and whether reels 1, 2 hold it.
-            std::uint8_t sym[kLines];
-            unsigned base[kLines];
-            for (int l = 0; l < kLines; ++l) {
-                const std::uint8_t c3 = m.code(2, s3, l);
-                const std::uint8_t c1 = m.code(0, s[0], l);
-                sym[l] = c3 <= 10 ? c3 : 0;
-                base[l] = 4u | ((c1 == c3 || c1 == kWildCode) ? 1u : 0u) | (m.code(1, s[1], l) == c3 ? 2u : 0u);
-            }
+            // Per payline: reel 3's symbol and whether reels 1 and 2 hold it.
+            const std::uint8_t* a = m.codes(2, s3);
+            const std::uint8_t* c1 = m.codes(0, s[0]);
+            const std::uint8_t* c2 = m.codes(1, s[1]);
+            alignas(16) std::uint8_t pattern3[32];
+            for (int l = 0; l < 32; ++l)
+                pattern3[l] = static_cast<std::uint8_t>((a[l] << 4) | ((c1[l] == a[l] || c1[l] == kWildCode) ? 1 : 0) |
+                                                        (c2[l] == a[l] ? 2 : 0));
             const int scat123 = m.scatters(0, s[0]) + m.scatters(1, s[1]) + m.scatters(2, s3);
             for (int s4 : st[3]) {
                 s[3] = s4;
-                unsigned base4[kLines];
-                for (int l = 0; l < kLines; ++l) base4[l] = base[l] | (m.code(3, s4, l) == sym[l] ? 8u : 0u);
+                alignas(16) std::uint8_t pattern4[32];
+                markHolders(m.codes(3, s4), a, 4, pattern3, pattern4);
                 const int scat1234 = scat123 + m.scatters(3, s4);
                 for (int s5 : st[4]) {
                     s[4] = s5;
+                    alignas(16) std::uint8_t pattern[32];
+                    markHolders(m.codes(4, s5), a, 8, pattern4, pattern);
                     std::int64_t line[5];
                     std::int64_t sum = 0;
                     int l = 0;
                     for (int g = 0; g < 5; ++g) {
-                        for (; l < settings[static_cast<std::size_t>(g)]; ++l)
-                            sum += sym[l] ? m.paidPay(sym[l], base4[l] | (m.code(4, s5, l) == sym[l] ? 16u : 0u)) : 0;
+                        for (; l < settings[static_cast<std::size_t>(g)]; ++l) sum += m.patternPay(pattern[l]);
                         line[g] = sum;
                     }
                     const int mult = machine::scatterMultiplier(scat1234 + m.scatters(4, s5));
                     const bool trigger = m.triggers(s);
+                    if (!trigger && mult == 0 && sum == 0) {
+                        for (auto& b : blanks) ++b;
+                        continue;
+                    }
                     std::int64_t feature[5] = {};
                     if (trigger) {
                         std::int64_t fsum = 0;
                         int fl = 0;
                         for (int g = 0; g < 5; ++g) {
-                            for (; fl < settings[static_cast<std::size_t>(g)]; ++fl)
-                                fsum += m.featureLine(s, fl);
+                            for (; fl < settings[static_cast<std::size_t>(g)]; ++fl) fsum += m.featureLine(s, fl);
                             feature[g] = fsum;
                         }
                     }
@@ -167,6 +196,10 @@ ParTallies parFast(const StopSet& set, int threads, const LineSettings& settings
                     }
                 }
             }
+        }
+        for (std::size_t g = 0; g < 5; ++g) {
+            tallies[g].games += blanks[g];
+            tallies[g].buckets[0] += blanks[g];
         }
     });
 }
