@@ -2,6 +2,7 @@
 #include "ui/settingsstore.h"
 
 #include <QDir>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -21,6 +22,17 @@ std::string settingKey(std::string_view section, std::string_view key)
     k.reserve(section.size() + key.size() + 1);
     k.append(section).append("/").append(key);
     return k;
+}
+
+// QSettings guards a file with "<file>.lock" while it writes. A writer
+// killed the instant it made that lock leaves it empty, and Qt then waits 30 s
+// before it takes the lock over. An empty or abandoned lock older than a
+// second (a live writer holds it for milliseconds) is cleared here first.
+void clearAbandonedLock(const QString& file)
+{
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(1000);
+    if (lock.tryLock(2000)) lock.unlock();
 }
 
 } // namespace
@@ -65,9 +77,11 @@ bool SettingsStore::flush()
     bool all = true;
     for (auto a = pending_.begin(); a != pending_.end();) {
         QDir().mkpath(folder_);
+        const QString path = filePath(a->first);
+        clearAbandonedLock(path);
         bool written = false;
         {
-            QSettings file(filePath(a->first), QSettings::IniFormat);
+            QSettings file(path, QSettings::IniFormat);
             // The new record goes to a temporary file that then replaces the
             // old one in a single rename.
             file.setAtomicSyncRequired(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QProcess>
@@ -127,7 +128,9 @@ TEST(Store, AWriterKilledMidWriteLeavesAWholeRecord)
         QProcess writer;
         writer.start(QCoreApplication::applicationFilePath(), {"--store-writer", dir.path()});
         ASSERT_TRUE(writer.waitForStarted());
-        ASSERT_TRUE(writer.waitForReadyRead(10000)) << "the writer never wrote";
+        ASSERT_TRUE(writer.waitForReadyRead(10000))
+            << "round " << round << ": the writer never wrote; the folder holds "
+            << QDir(dir.path()).entryList(QDir::Files).join(' ').toStdString();
         uitest::wait(QRandomGenerator::global()->bounded(1, 15));
         writer.kill(); // SIGKILL: no clean-up of any kind
         ASSERT_TRUE(writer.waitForFinished(5000));
