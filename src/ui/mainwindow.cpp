@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 
 #include "core/vorel.h"
@@ -35,7 +36,10 @@ MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
         });
         menu_.emplace_back(item, action);
     }
-    setWindowIcon(gameIcon(view_->pictures()));
+    // The game's icon, for this window and the message boxes it opens.
+    const QIcon icon = gameIcon(view_->pictures());
+    QGuiApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
     syncForm();
     view_->setFocus();
 }
@@ -65,6 +69,10 @@ void MainWindow::syncForm()
         formHeight_ = form.height;
         const QSize client(form.width / machine::kTwipsPerPixel, form.height / machine::kTwipsPerPixel);
         resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    }
+    if (form.visible != formVisible_) {
+        formVisible_ = form.visible;
+        setVisible(form.visible);
     }
     if (form.left != formLeft_ || form.top != formTop_) {
         formLeft_ = form.left;
