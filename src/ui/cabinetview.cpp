@@ -72,6 +72,12 @@ machine::Control* CabinetView::controlAt(QPointF viewPoint) const
     return model_.hitTest(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
 }
 
+QString CabinetView::tooltipAt(QPointF viewPoint) const
+{
+    const machine::Control* c = controlAt(viewPoint);
+    return c ? QString::fromStdString(c->tooltip()) : QString();
+}
+
 bool CabinetView::over(const machine::Control& c, QPointF viewPoint) const
 {
     const QPointF t = map_.toTwips(viewPoint);
@@ -136,8 +142,7 @@ bool CabinetView::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const machine::Control* c = controlAt(help->pos());
         if (c && !c->tooltip().empty()) {
-            QToolTip::showText(help->globalPos(), QString::fromStdString(c->tooltip()), this,
-                               map_.rect(c->windowRect()));
+            QToolTip::showText(help->globalPos(), tooltipAt(help->pos()), this, map_.rect(c->windowRect()));
         } else {
             QToolTip::hideText();
             event->ignore();

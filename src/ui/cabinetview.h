@@ -29,6 +29,11 @@ public:
     // Called after each input event the view forwards.
     void setAfterInput(std::function<void()> fn) { afterInput_ = std::move(fn); }
 
+    // The control that the pointer at `viewPoint` reaches (the model's hit
+    // test), and the tooltip shown there.
+    machine::Control* controlAt(QPointF viewPoint) const;
+    QString tooltipAt(QPointF viewPoint) const;
+
     const ViewMapping& mapping() const { return map_; }
     PictureCache& pictures() { return pictures_; }
     CabinetPainter& painter() { return painter_; }
@@ -50,7 +55,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    machine::Control* controlAt(QPointF viewPoint) const;
     bool over(const machine::Control& c, QPointF viewPoint) const;
     void updateMapping();
     void afterInput();
