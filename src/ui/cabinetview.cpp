@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 #include "core/vorel.h"
 
@@ -68,6 +69,8 @@ void CabinetView::paintEvent(QPaintEvent* event)
 
 machine::Control* CabinetView::controlAt(QPointF viewPoint) const
 {
+    // The border around a scaled cabinet is no part of the window.
+    if (!QRectF(map_.cabinet()).contains(viewPoint)) return nullptr;
     const QPointF t = map_.toTwips(viewPoint);
     return model_.hitTest(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
 }
@@ -81,7 +84,8 @@ QString CabinetView::tooltipAt(QPointF viewPoint) const
 bool CabinetView::over(const machine::Control& c, QPointF viewPoint) const
 {
     const QPointF t = map_.toTwips(viewPoint);
-    return c.shown() && c.windowRect().contains(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
+    return c.shown() &&
+           c.windowRect().contains(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
 }
 
 void CabinetView::afterInput()

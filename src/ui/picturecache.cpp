@@ -26,15 +26,6 @@ int stripReel(const std::string& name)
     return name.size() == 7 ? name[6] - '0' : 0;
 }
 
-QImage transparentImage(QSize size, double ratio)
-{
-    QImage image(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
-
 } // namespace
 
 PictureCache::PictureCache() = default;

@@ -64,12 +64,18 @@ void drawMissing(QPainter& p, const std::string& name, QSize size)
 
 } // namespace
 
-QImage placeholderImage(const std::string& name, QSize size, double ratio)
+QImage transparentImage(QSize size, double ratio)
 {
-    QImage image(std::max(1, int(std::lround(size.width() * ratio))), std::max(1, int(std::lround(size.height() * ratio))),
-                 QImage::Format_ARGB32_Premultiplied);
+    const auto device = [ratio](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * ratio))); };
+    QImage image(device(size.width()), device(size.height()), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage placeholderImage(const std::string& name, QSize size, double ratio)
+{
+    QImage image = transparentImage(size, ratio);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     if (name.rfind("symbols/", 0) == 0) drawSymbol(p, name, size);

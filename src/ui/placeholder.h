@@ -12,4 +12,7 @@ namespace ui {
 // pixels.
 QImage placeholderImage(const std::string& name, QSize size, double ratio);
 
+// A transparent image to draw a picture into, sized the same way.
+QImage transparentImage(QSize size, double ratio);
+
 } // namespace ui

@@ -59,7 +59,8 @@ std::string SettingsStore::read(std::string_view app, std::string_view section, 
     const QVariant value = file.value(QString::fromStdString(k));
     if (!value.isValid()) return {};
     // A value edited by hand with unquoted commas reads back as a list.
-    if (value.userType() == QMetaType::QStringList) return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     return value.toString().toStdString();
 }
 

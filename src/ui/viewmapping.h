@@ -54,7 +54,8 @@ struct ViewMapping {
     // A view point in window twips.
     QPointF toTwips(QPointF p) const
     {
-        return {(p.x() - offsetX) * machine::kTwipsPerPixel / scale, (p.y() - offsetY) * machine::kTwipsPerPixel / scale};
+        return {(p.x() - offsetX) * machine::kTwipsPerPixel / scale,
+                (p.y() - offsetY) * machine::kTwipsPerPixel / scale};
     }
 
     friend bool operator==(const ViewMapping&, const ViewMapping&) = default;

@@ -38,7 +38,7 @@ TEST_F(Pointer, PassesThroughDisabledControls)
 {
     // The gamble face starts disabled: the pointer reaches the panel under it.
     // (Its upper part, above the fish that swims over its lower part.)
-    const QPointF face = QPointF(view.mapping().point(m.doublebutton.windowLeft() + 780, m.doublebutton.windowTop() + 150));
+    const QPointF face(view.mapping().point(m.doublebutton.windowLeft() + 780, m.doublebutton.windowTop() + 150));
     ASSERT_FALSE(m.doublebutton.enabled());
     EXPECT_EQ(view.controlAt(face), &m.panfreespin);
     EXPECT_EQ(view.tooltipAt(face), "");

@@ -19,7 +19,8 @@ int main(int argc, char** argv)
         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
     }
-    if (argc >= 3 && std::string(argv[1]) == "--store-writer") return uitest::storeWriter(QString::fromLocal8Bit(argv[2]));
+    if (argc >= 3 && std::string(argv[1]) == "--store-writer")
+        return uitest::storeWriter(QString::fromLocal8Bit(argv[2]));
 
     QApplication app(argc, argv);
     ui::prepareApplication();
