@@ -5,9 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# Sound needs only Qt's own audio output (libqt6multimedia6, which talks to
+# the desktop's PulseAudio or PipeWire server); no media back-end plugins.
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libqt6multimedia6 qt6-qpa-plugins
   libgl-dev
   fonts-comic-neue fonts-liberation2
 )

@@ -1,0 +1,15 @@
+// Vorel: the slot machine in its window.
+#include <QApplication>
+
+#include "ui/session.h"
+#include "ui/settingsstore.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorel"));
+    ui::prepareApplication();
+    ui::Session session(ui::SettingsStore::defaultFolder());
+    session.start();
+    return QApplication::exec();
+}

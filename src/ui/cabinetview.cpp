@@ -1,0 +1,159 @@
+// The cabinet view: painting, damage and input.
+#include "ui/cabinetview.h"
+
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+#include "core/vorel.h"
+
+namespace ui {
+
+CabinetView::CabinetView(machine::vorel& model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    updateMapping();
+}
+
+QSize CabinetView::sizeHint() const
+{
+    return {model_.form.width / machine::kTwipsPerPixel, model_.form.height / machine::kTwipsPerPixel};
+}
+
+void CabinetView::updateMapping()
+{
+    const ViewMapping m = ViewMapping::fit(size(), model_.form.width, model_.form.height);
+    if (m == map_) return;
+    if (m.scale != map_.scale) pictures_.clear();
+    map_ = m;
+    update();
+}
+
+void CabinetView::resizeEvent(QResizeEvent*)
+{
+    updateMapping();
+}
+
+void CabinetView::showDamage(bool now)
+{
+    // A form of a new size is laid out afresh.
+    if (map_.formWidth != model_.form.width || map_.formHeight != model_.form.height) updateMapping();
+    machine::Damage& damage = model_.damage;
+    if (!damage.any()) return;
+    QRegion region;
+    if (damage.all()) {
+        region = rect();
+    } else {
+        for (const machine::Rect& r : damage.rects()) region += map_.rect(r).adjusted(-1, -1, 1, 1);
+    }
+    damage.clear();
+    if (now) repaint(region);
+    else update(region);
+}
+
+void CabinetView::paintEvent(QPaintEvent* event)
+{
+    ++paints_;
+    pictures_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter p(this);
+    painter_.paint(p, model_, map_, event->rect());
+    if (paints_ == 1) emit firstFramePainted();
+}
+
+machine::Control* CabinetView::controlAt(QPointF viewPoint) const
+{
+    // The border around a scaled cabinet is no part of the window.
+    if (!QRectF(map_.cabinet()).contains(viewPoint)) return nullptr;
+    const QPointF t = map_.toTwips(viewPoint);
+    return model_.hitTest(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
+}
+
+QString CabinetView::tooltipAt(QPointF viewPoint) const
+{
+    const machine::Control* c = controlAt(viewPoint);
+    return c ? QString::fromStdString(c->tooltip()) : QString();
+}
+
+bool CabinetView::over(const machine::Control& c, QPointF viewPoint) const
+{
+    const QPointF t = map_.toTwips(viewPoint);
+    return c.shown() &&
+           c.windowRect().contains(static_cast<int>(std::floor(t.x())), static_cast<int>(std::floor(t.y())));
+}
+
+void CabinetView::afterInput()
+{
+    if (afterInput_) afterInput_();
+    else showDamage(false);
+}
+
+void CabinetView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    pressed_ = controlAt(event->position());
+    if (pressed_) model_.mouseDown(*pressed_);
+    afterInput();
+}
+
+void CabinetView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A quick second click is a click like the first.
+    mousePressEvent(event);
+}
+
+void CabinetView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    machine::Control* c = pressed_;
+    pressed_ = nullptr;
+    model_.mouseUp(*c);
+    if (over(*c, event->position()) && c->live()) model_.click(*c);
+    afterInput();
+}
+
+void CabinetView::mouseMoveEvent(QMouseEvent* event)
+{
+    // While the button is held the pressed control keeps the mouse.
+    machine::Control* c = pressed_ ? pressed_ : controlAt(event->position());
+    if (c) {
+        model_.mouseMove(*c);
+        afterInput();
+    }
+}
+
+void CabinetView::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() != 1 || text[0].unicode() == 0 || text[0].unicode() > 127) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    int key = text[0].unicode();
+    model_.keyPress(key);
+    afterInput();
+}
+
+bool CabinetView::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const machine::Control* c = controlAt(help->pos());
+        if (c && !c->tooltip().empty()) {
+            QToolTip::showText(help->globalPos(), tooltipAt(help->pos()), this, map_.rect(c->windowRect()));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace ui

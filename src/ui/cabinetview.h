@@ -1,0 +1,71 @@
+// The one widget that shows the cabinet: paints the window model through the
+// cabinet painter, scaled uniformly to the widget, and forwards the mouse and
+// the keyboard to the model's input entry points. It repaints only what the
+// model's damage names.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "ui/cabinetpainter.h"
+#include "ui/picturecache.h"
+#include "ui/viewmapping.h"
+
+namespace machine {
+class Control;
+class vorel;
+} // namespace machine
+
+namespace ui {
+
+class CabinetView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CabinetView(machine::vorel& model, QWidget* parent = nullptr);
+
+    // Shows what the model changed: schedules a repaint of its damage (or,
+    // with `now`, repaints it before returning) and clears the damage.
+    void showDamage(bool now);
+    // Called after each input event the view forwards.
+    void setAfterInput(std::function<void()> fn) { afterInput_ = std::move(fn); }
+
+    // The control that the pointer at `viewPoint` reaches (the model's hit
+    // test), and the tooltip shown there.
+    machine::Control* controlAt(QPointF viewPoint) const;
+    QString tooltipAt(QPointF viewPoint) const;
+
+    const ViewMapping& mapping() const { return map_; }
+    PictureCache& pictures() { return pictures_; }
+    CabinetPainter& painter() { return painter_; }
+    int paintCount() const { return paints_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void firstFramePainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool over(const machine::Control& c, QPointF viewPoint) const;
+    void updateMapping();
+    void afterInput();
+
+    machine::vorel& model_;
+    PictureCache pictures_;
+    CabinetPainter painter_{pictures_};
+    ViewMapping map_;
+    machine::Control* pressed_ = nullptr;
+    std::function<void()> afterInput_;
+    int paints_ = 0;
+};
+
+} // namespace ui

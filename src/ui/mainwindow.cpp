@@ -1,0 +1,93 @@
+// The main window.
+#include "ui/mainwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+
+#include "core/vorel.h"
+#include "ui/cabinetview.h"
+#include "ui/picturecache.h"
+
+namespace ui {
+
+namespace {
+
+QIcon gameIcon(PictureCache& pictures)
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 64}) icon.addPixmap(pictures.pixmap("icon", QSize(size, size)));
+    return icon;
+}
+
+} // namespace
+
+MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
+    : QMainWindow(parent), model_(model), view_(new CabinetView(model, this))
+{
+    setCentralWidget(view_);
+    view_->setAfterInput([this] { sync(); });
+    for (machine::MenuItem* item : model_.menu()) {
+        QAction* action = menuBar()->addAction(QString::fromStdString(item->caption));
+        connect(action, &QAction::triggered, this, [this, item] {
+            model_.menuClick(*item);
+            sync();
+        });
+        menu_.emplace_back(item, action);
+    }
+    // The game's icon, for this window and the message boxes it opens.
+    const QIcon icon = gameIcon(view_->pictures());
+    QGuiApplication::setWindowIcon(icon);
+    setWindowIcon(icon);
+    syncForm();
+    view_->setFocus();
+}
+
+void MainWindow::sync(bool now)
+{
+    view_->showDamage(now);
+    syncForm();
+}
+
+void MainWindow::syncForm()
+{
+    const machine::FormState& form = model_.form;
+    const QString caption = QString::fromStdString(form.caption);
+    if (windowTitle() != caption) setWindowTitle(caption);
+    for (auto& [item, action] : menu_) {
+        const QString text = QString::fromStdString(item->caption);
+        if (action->text() != text) action->setText(text);
+        action->setVisible(item->visible);
+        action->setEnabled(item->enabled);
+    }
+    if (isEnabled() != form.enabled) setEnabled(form.enabled);
+    // The client area follows the form's size (twips) when the machine sets
+    // it; the player may make the window bigger, and the cabinet scales.
+    if (form.width != formWidth_ || form.height != formHeight_) {
+        formWidth_ = form.width;
+        formHeight_ = form.height;
+        const QSize client(form.width / machine::kTwipsPerPixel, form.height / machine::kTwipsPerPixel);
+        resize(client.width(), client.height() + menuBar()->sizeHint().height());
+    }
+    if (form.visible != formVisible_) {
+        formVisible_ = form.visible;
+        setVisible(form.visible);
+    }
+    if (form.left != formLeft_ || form.top != formTop_) {
+        formLeft_ = form.left;
+        formTop_ = form.top;
+        move(form.left / machine::kTwipsPerPixel, form.top / machine::kTwipsPerPixel);
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The machine decides: it saves the player and ends the process. The
+    // window never closes by itself.
+    event->ignore();
+    model_.closeRequest();
+    sync();
+}
+
+} // namespace ui

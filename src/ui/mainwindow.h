@@ -1,0 +1,48 @@
+// The game's main window: the cabinet view as its client area, the menu bar
+// from the model's menu, the caption, place and size from the model's form,
+// and the close box, which asks the machine (it saves the player and ends the
+// process) instead of closing.
+#pragma once
+
+#include <QMainWindow>
+#include <vector>
+
+namespace machine {
+class vorel;
+struct MenuItem;
+} // namespace machine
+
+class QAction;
+
+namespace ui {
+
+class CabinetView;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(machine::vorel& model, QWidget* parent = nullptr);
+
+    CabinetView& view() { return *view_; }
+
+    // Brings the window in line with the model after an event: repaints the
+    // damage (at once with `now`), the caption, the menu, the form's state.
+    void sync(bool now = false);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void syncForm();
+
+    machine::vorel& model_;
+    CabinetView* view_;
+    std::vector<std::pair<machine::MenuItem*, QAction*>> menu_;
+    int formWidth_ = 0;
+    int formHeight_ = 0;
+    int formLeft_ = -1;
+    int formTop_ = -1;
+    bool formVisible_ = false; // as last mirrored; the window is first shown by start-up
+};
+
+} // namespace ui

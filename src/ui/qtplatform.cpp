@@ -1,0 +1,143 @@
+// The Qt platform.
+//
+// Timers: a QTimer never delivers a tick to a handler that its own previous
+// tick is still running (Qt skips a timer while it is being activated), and
+// after a block an overdue timer fires once and then counts a whole interval
+// from that moment: the rhythm the machine expects.
+#include "ui/qtplatform.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace ui {
+
+namespace {
+
+std::mt19937_64 seededGenerator()
+{
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+}
+
+QMessageBox::Icon qtIcon(machine::MessageIcon icon)
+{
+    switch (icon) {
+    case machine::MessageIcon::Information: return QMessageBox::Information;
+    case machine::MessageIcon::Critical: return QMessageBox::Critical;
+    case machine::MessageIcon::Exclamation: return QMessageBox::Warning;
+    case machine::MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The machine separates lines with "\r" (or "\r\n").
+QString boxText(const std::string& text)
+{
+    QString t = QString::fromStdString(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+} // namespace
+
+QtPlatform::QtPlatform(const QString& storeFolder, QObject* parent)
+    : QObject(parent), store_(storeFolder), random_(seededGenerator())
+{
+    for (int i = 0; i < machine::kTimerCount; ++i) {
+        const auto id = static_cast<machine::TimerId>(i);
+        QTimer& t = timers_[index(id)];
+        t.setTimerType(Qt::PreciseTimer);
+        connect(&t, &QTimer::timeout, this, [this, id] { tick(id); });
+    }
+}
+
+void QtPlatform::setFrameHooks(std::function<void()> afterEvent, std::function<void()> presentNow)
+{
+    afterEvent_ = std::move(afterEvent);
+    presentNow_ = std::move(presentNow);
+}
+
+void QtPlatform::tick(machine::TimerId id)
+{
+    ++ticks_[index(id)];
+    if (sink_) sink_->timerTick(id);
+    if (afterEvent_) afterEvent_();
+}
+
+void QtPlatform::startTimer(machine::TimerId id, int intervalMs)
+{
+    timers_[index(id)].start(intervalMs);
+}
+
+void QtPlatform::stopTimer(machine::TimerId id)
+{
+    timers_[index(id)].stop();
+}
+
+void QtPlatform::yield()
+{
+    // What the machine changed before yielding is shown first.
+    if (afterEvent_) afterEvent_();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::pause(int ms)
+{
+    present();
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void QtPlatform::present()
+{
+    if (presentNow_) presentNow_();
+}
+
+machine::MessageAnswer QtPlatform::messageBox(const machine::MessageBoxRequest& request)
+{
+    QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), boxText(request.text),
+                    QMessageBox::NoButton, dialogParent_);
+    if (request.buttons == machine::MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == machine::MessageAnswer::No ? QMessageBox::No
+                                                                                : QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    const int chosen = box.exec();
+    if (request.buttons == machine::MessageButtons::YesNo)
+        return chosen == QMessageBox::Yes ? machine::MessageAnswer::Yes : machine::MessageAnswer::No;
+    return machine::MessageAnswer::Ok;
+}
+
+int QtPlatform::random(int n)
+{
+    if (n <= 1) return 0;
+    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+}
+
+machine::ScreenSize QtPlatform::screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const QSize size = screen->size();
+    return {size.width(), size.height()};
+}
+
+void QtPlatform::endProcess()
+{
+    // The record is already saved and flushed; nothing else is to run.
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace ui

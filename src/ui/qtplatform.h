@@ -1,0 +1,78 @@
+// The machine's platform in the Qt window: the ten timers on QTimer, yields
+// through the event loop, blocking pauses, the store on disk, sound through
+// QtMultimedia, message boxes, one random generator for the run, the screen
+// and the end of the process.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <random>
+
+#include "core/platform.h"
+#include "ui/settingsstore.h"
+#include "ui/soundoutput.h"
+
+class QWidget;
+
+namespace ui {
+
+class QtPlatform final : public QObject, public machine::Platform {
+    Q_OBJECT
+public:
+    // The store keeps its files in `storeFolder`.
+    explicit QtPlatform(const QString& storeFolder, QObject* parent = nullptr);
+
+    // What the window does after each event the platform dispatches (a
+    // timer tick): show what changed. And how it puts a frame on screen now.
+    void setFrameHooks(std::function<void()> afterEvent, std::function<void()> presentNow);
+    // The window that message boxes belong to.
+    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    // How many times a timer has ticked into the machine.
+    int ticks(machine::TimerId id) const { return ticks_[index(id)]; }
+    bool timerRunning(machine::TimerId id) const { return timers_[index(id)].isActive(); }
+    SettingsStore& store() { return store_; }
+
+    void attach(machine::TimerSink& sink) override { sink_ = &sink; }
+    void startTimer(machine::TimerId id, int intervalMs) override;
+    void stopTimer(machine::TimerId id) override;
+    void yield() override;
+    void pause(int ms) override;
+    void present() override;
+    bool loadSound(machine::SoundId id) override { return sound_.load(id); }
+    void playSound(machine::SoundId id, bool looped) override { sound_.play(id, looped); }
+    void stopSound() override { sound_.stop(); }
+    std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override
+    {
+        return store_.read(app, section, key);
+    }
+    bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
+                      std::string_view value) override
+    {
+        return store_.write(app, section, key, value);
+    }
+    bool flushSettings() override { return store_.flush(); }
+    machine::MessageAnswer messageBox(const machine::MessageBoxRequest& request) override;
+    int random(int n) override;
+    machine::ScreenSize screenSize() override;
+    [[noreturn]] void endProcess() override;
+
+private:
+    static std::size_t index(machine::TimerId id) { return static_cast<std::size_t>(id); }
+    void tick(machine::TimerId id);
+
+    machine::TimerSink* sink_ = nullptr;
+    std::array<QTimer, machine::kTimerCount> timers_;
+    std::array<int, machine::kTimerCount> ticks_{};
+    std::function<void()> afterEvent_;
+    std::function<void()> presentNow_;
+    QPointer<QWidget> dialogParent_;
+    SettingsStore store_;
+    SoundOutput sound_;
+    std::mt19937_64 random_;
+};
+
+} // namespace ui

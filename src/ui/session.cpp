@@ -1,0 +1,29 @@
+// Wiring one run of the game.
+#include "ui/session.h"
+
+#include "ui/cabinetview.h"
+#include "ui/fonts.h"
+#include "ui/messagefilter.h"
+
+namespace ui {
+
+void prepareApplication()
+{
+    installFontSubstitutions();
+    quietAudioWarnings();
+}
+
+Session::Session(const QString& storeFolder) : platform(storeFolder)
+{
+    platform.setDialogParent(&window);
+    platform.setFrameHooks([this] { window.sync(false); }, [this] { window.sync(true); });
+}
+
+void Session::start()
+{
+    window.show();
+    model.Form_Load();
+    window.sync();
+}
+
+} // namespace ui

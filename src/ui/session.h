@@ -1,0 +1,32 @@
+// One run of the game in its window: the Qt platform, the machine's main
+// window model and the Qt window that shows it, wired together. The game,
+// its tests and its start-up measurement all start it the same way.
+#pragma once
+
+#include <QString>
+
+#include "core/vorel.h"
+#include "ui/mainwindow.h"
+#include "ui/qtplatform.h"
+
+namespace ui {
+
+// Once per process, before the first window: fonts and the console filter.
+void prepareApplication();
+
+class Session {
+public:
+    // The store keeps its files in `storeFolder`.
+    explicit Session(const QString& storeFolder);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Shows the window and runs the machine's start-up.
+    void start();
+
+    QtPlatform platform;
+    machine::vorel model{platform};
+    MainWindow window{model};
+};
+
+} // namespace ui

@@ -1,0 +1,32 @@
+// The window tests' entry point. Run with a child mode, the program plays a
+// part for a test instead: "--store-writer <folder>" rewrites a player record
+// in a tight loop until killed; "--close-game <folder> closebox|menu" starts
+// the game and asks it to end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "ui/session.h"
+#include "uitest.h"
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + QStringLiteral("/vorel-ui-tests-runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    if (argc >= 3 && std::string(argv[1]) == "--store-writer")
+        return uitest::storeWriter(QString::fromLocal8Bit(argv[2]));
+
+    QApplication app(argc, argv);
+    ui::prepareApplication();
+    if (argc >= 4 && std::string(argv[1]) == "--close-game")
+        return uitest::closeGame(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,57 @@
+// Small helpers for the window's tests: waiting in the event loop, running
+// this test program again as a child process for the parts that must end a
+// process, and a started game in a temporary store.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QRect>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <ostream>
+
+#include "ui/session.h"
+
+// Readable rects in test failures.
+inline void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+
+namespace uitest {
+
+// Runs the event loop for `ms` milliseconds.
+inline void wait(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Runs the event loop until `done` holds or `ms` have passed.
+inline bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// A game started in its window, with its store in a fresh folder.
+struct StartedGame {
+    QTemporaryDir folder;
+    ui::Session session{folder.path()};
+
+    StartedGame() { session.start(); }
+};
+
+// Child modes of the test program (see main.cpp).
+int storeWriter(const QString& folder);
+int closeGame(const QString& folder, const QString& how);
+
+} // namespace uitest
