@@ -48,6 +48,8 @@ Control* vorel::hitTest(int x, int y) const
 {
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control* c = *it;
+        // The fish are decorations: the pointer goes through them.
+        if (c == &fishy11 || c == &fishy21 || c == &fishy31) continue;
         if (c->shown() && c->live() && c->windowRect().contains(x, y)) return c;
     }
     return nullptr;

@@ -20,13 +20,6 @@ namespace ui {
 
 namespace {
 
-std::mt19937_64 seededGenerator()
-{
-    std::random_device device;
-    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
-    return std::mt19937_64(seed);
-}
-
 QMessageBox::Icon qtIcon(machine::MessageIcon icon)
 {
     switch (icon) {
@@ -50,7 +43,7 @@ QString boxText(const std::string& text)
 } // namespace
 
 QtPlatform::QtPlatform(const QString& storeFolder, QObject* parent)
-    : QObject(parent), store_(storeFolder), random_(seededGenerator())
+    : QObject(parent), store_(storeFolder)
 {
     for (int i = 0; i < machine::kTimerCount; ++i) {
         const auto id = static_cast<machine::TimerId>(i);
@@ -122,7 +115,7 @@ machine::MessageAnswer QtPlatform::messageBox(const machine::MessageBoxRequest& 
 int QtPlatform::random(int n)
 {
     if (n <= 1) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(random_);
+    return static_cast<int>(random_.below(static_cast<std::uint64_t>(n)));
 }
 
 machine::ScreenSize QtPlatform::screenSize()

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <array>
 #include <functional>
-#include <random>
 
 #include "core/platform.h"
+#include "core/random.h"
 #include "ui/settingsstore.h"
 #include "ui/soundoutput.h"
 
@@ -28,6 +28,12 @@ public:
     // What the window does after each event the platform dispatches (a
     // timer tick): show what changed. And how it puts a frame on screen now.
     void setFrameHooks(std::function<void()> afterEvent, std::function<void()> presentNow);
+    // What showing and unloading a secondary window does.
+    void setWindowHooks(std::function<void(machine::WindowId)> show, std::function<void(machine::WindowId)> unload)
+    {
+        showWindow_ = std::move(show);
+        unloadWindow_ = std::move(unload);
+    }
     // The window that message boxes belong to.
     void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
@@ -58,6 +64,14 @@ public:
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest& request) override;
     int random(int n) override;
     machine::ScreenSize screenSize() override;
+    void showWindow(machine::WindowId id) override
+    {
+        if (showWindow_) showWindow_(id);
+    }
+    void unloadWindow(machine::WindowId id) override
+    {
+        if (unloadWindow_) unloadWindow_(id);
+    }
     [[noreturn]] void endProcess() override;
 
 private:
@@ -72,7 +86,9 @@ private:
     QPointer<QWidget> dialogParent_;
     SettingsStore store_;
     SoundOutput sound_;
-    std::mt19937_64 random_;
+    std::function<void(machine::WindowId)> showWindow_;
+    std::function<void(machine::WindowId)> unloadWindow_;
+    machine::Random random_{machine::Random::deviceSeed()};
 };
 
 } // namespace ui

@@ -13,8 +13,11 @@ void prepareApplication()
     quietAudioWarnings();
 }
 
-Session::Session(const QString& storeFolder) : platform(storeFolder)
+Session::Session(const QString& storeFolder)
+    : platform(storeFolder), windows(model, window, window.view().pictures())
 {
+    platform.setWindowHooks([this](machine::WindowId id) { windows.show(id); },
+                            [this](machine::WindowId id) { windows.unload(id); });
     platform.setDialogParent(&window);
     platform.setFrameHooks([this] { window.sync(false); }, [this] { window.sync(true); });
 }

@@ -8,6 +8,7 @@
 #include "core/vorel.h"
 #include "ui/mainwindow.h"
 #include "ui/qtplatform.h"
+#include "ui/secondarywindows.h"
 
 namespace ui {
 
@@ -27,6 +28,7 @@ public:
     QtPlatform platform;
     machine::vorel model{platform};
     MainWindow window{model};
+    SecondaryWindows windows;
 };
 
 } // namespace ui

@@ -25,7 +25,7 @@ TEST_F(Pointer, FindsTheControlAtAnySize)
         game.session.window.resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(view.mapping(), ui::ViewMapping::fit(view.size(), m.form.width, m.form.height));
-        for (machine::Control* c : {&m.payline[3], &m.pplay[6], &m.notes, &m.autoplayoff, &m.reel[3]})
+        for (machine::Control* c : {&m.payline[3], &m.pplay[6], &m.notes, &m.autoplayon, &m.reel[3]})
             EXPECT_EQ(view.controlAt(middleOf(*c)), c) << c->name() << " at " << view.width();
         EXPECT_EQ(view.tooltipAt(middleOf(m.payline[3])), "Play 10 lines");
         EXPECT_EQ(view.tooltipAt(middleOf(m.pplay[6])), "Bet 20 credits per line");
