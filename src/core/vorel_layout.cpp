@@ -120,6 +120,15 @@ void vorel::layout()
     labthiswin.setPicture(named("cabinet/thiswin"));
     labthiswin.hide();
 
+    // The fish swim along the bottom while the free games hide the button
+    // panel; the rest of the time they wait behind it.
+    add(fishy11, "fishy11", 0, ControlKind::PictureBox, nullptr, {9000, 7280, 2535, 1335}, pictureAt(360, 240));
+    fishy11.setPicture(named("deco/fish1"));
+    add(fishy21, "fishy21", 0, ControlKind::PictureBox, nullptr, {120, 8000, 2295, 975}, pictureAt(120, 120));
+    fishy21.setPicture(named("deco/fish2"));
+    add(fishy31, "fishy31", 0, ControlKind::PictureBox, nullptr, {600, 7080, 1575, 1335}, pictureAt(120, 240));
+    fishy31.setPicture(named("deco/fish3"));
+
     // The button panel and its faces.
     add(panfreespin, "panfreespin", 0, ControlKind::PictureBox, nullptr, {0, 6660, 12000, 2250});
     panfreespin.setPicture(named("cabinet/panel"));
@@ -232,14 +241,6 @@ void vorel::layout()
     add(gamblelose, "gamblelose", 0, ControlKind::Image, &pandouble, {720, 5000, 2250, 450});
     gamblelose.setPicture(named("gamble/lose"));
     gamblelose.hide();
-
-    // The swimming fish, above the button panel.
-    add(fishy11, "fishy11", 0, ControlKind::PictureBox, nullptr, {9000, 7280, 2535, 1335}, pictureAt(360, 240));
-    fishy11.setPicture(named("deco/fish1"));
-    add(fishy21, "fishy21", 0, ControlKind::PictureBox, nullptr, {120, 8000, 2295, 975}, pictureAt(120, 120));
-    fishy21.setPicture(named("deco/fish2"));
-    add(fishy31, "fishy31", 0, ControlKind::PictureBox, nullptr, {600, 7080, 1575, 1335}, pictureAt(120, 240));
-    fishy31.setPicture(named("deco/fish3"));
 
     mnuabout = {"mnuabout", "&about"};
     mnuptble = {"mnuptble", "&Paytable"};

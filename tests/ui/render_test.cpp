@@ -66,7 +66,7 @@ int opaquePixelsMatch(const QImage& image, const QImage& picture, QPoint at)
 TEST_F(Cabinet, ControlsShownAtStartAreDrawn)
 {
     std::vector<Control*> shown = {&m.panfreespin, &m.l[1], &m.l[20], &m.payline[1], &m.pplay[6],
-                                   &m.coinsin,     &m.PANELBANK, &m.LABLASTBET, &m.fishy21};
+                                   &m.coinsin,     &m.PANELBANK, &m.LABLASTBET};
     for (int r = 1; r <= 5; ++r) shown.push_back(&m.reel[r]);
     const QImage before = render();
     for (Control* c : shown) {
