@@ -1,6 +1,8 @@
 // The main window.
 #include "ui/mainwindow.h"
 
+#include <QScreen>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -61,10 +63,29 @@ void MainWindow::syncForm()
         action->setVisible(item->visible);
         action->setEnabled(item->enabled);
     }
-    if (isEnabled() != form.enabled) setEnabled(form.enabled);
+    // A disabled main window ignores the pointer, the keys and its menu; its
+    // secondary windows (children of it) stay usable.
+    if (view_->isEnabled() != form.enabled) {
+        view_->setEnabled(form.enabled);
+        menuBar()->setEnabled(form.enabled);
+    }
     // The client area follows the form's size (twips) when the machine sets
-    // it; the player may make the window bigger, and the cabinet scales.
-    if (form.width != formWidth_ || form.height != formHeight_) {
+    // it; the player may make the window bigger, and the cabinet scales. The
+    // large screen fills the screen's available area.
+    if (form.largeScreen != largeScreen_) {
+        largeScreen_ = form.largeScreen;
+        if (largeScreen_) {
+            if (const QScreen* screen = this->screen()) {
+                const QRect area = screen->availableGeometry();
+                const QSize frame = frameGeometry().size() - geometry().size();
+                move(area.topLeft());
+                resize(area.size() - frame);
+            }
+        } else {
+            formWidth_ = 0; // back to the laid-out size below
+        }
+    }
+    if (!largeScreen_ && (form.width != formWidth_ || form.height != formHeight_)) {
         formWidth_ = form.width;
         formHeight_ = form.height;
         const QSize client(form.width / machine::kTwipsPerPixel, form.height / machine::kTwipsPerPixel);

@@ -42,6 +42,7 @@ private:
     int formHeight_ = 0;
     int formLeft_ = -1;
     int formTop_ = -1;
+    bool largeScreen_ = false;
     bool formVisible_ = false; // as last mirrored; the window is first shown by start-up
 };
 
