@@ -72,7 +72,9 @@ void vorel::mouseDown(Control& c)
 
 void vorel::mouseUp(Control& c)
 {
-    if (!form.enabled || !c.live()) return;
+    // The release belongs to the press, even when the press disabled the
+    // window (the options button opening its window).
+    if (!c.live()) return;
     if (int i = indexOf(pplay, c)) pplay_MouseUp(i);
     else if (int j = indexOf(payline, c)) payline_MouseUp(j);
     else if (&c == &coinsin) coinsin_MouseUp();

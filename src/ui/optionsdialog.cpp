@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -64,6 +63,10 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, QWidg
       main_(main), mainWindow_(mainWindow)
 {
     setFixedSize(px(8580), px(4890));
+    // The layout is in small print, as the window was drawn for it.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     auto* framemain = frame(this, "Vorel Options", place(0, 120, 8595, 4815));
 
     lblplayername_ = label(framemain, place(240, 360, 4200, 255));
@@ -134,12 +137,13 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, QWidg
     large->setGeometry(place(50, 800, 1900, 300));
     large->setAutoDefault(false);
     connect(large, &QPushButton::clicked, this, [this] { forward([this] { model().cmdlargescreen_Click(); }); });
-    auto* note = new QPlainTextEdit(text(model().Text1), screen);
+    auto* note = new QLabel(text(model().Text1), screen);
     note->setGeometry(place(100, 1200, 1750, 705));
-    note->setReadOnly(true);
-    note->setFrameShape(QFrame::NoFrame);
-    note->setStyleSheet(QStringLiteral("background: rgb(255,255,0); color: rgb(255,0,0);"));
-    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note->setStyleSheet(QStringLiteral("background: rgb(255,255,0); color: rgb(255,0,0); padding: 2px;"));
+    QFont print = note->font();
+    print.setPixelSize(10);
+    note->setFont(print);
 
     setWindowTitle(text(model().caption));
     refresh();
