@@ -1,7 +1,9 @@
 # vorel-math: its engine's unit tests and the command line end to end.
 if(TARGET vorel_math_core)
   file(GLOB VOREL_MATH_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/math/tests/*_test.cpp)
-  add_executable(vorel_math_tests ${VOREL_MATH_TESTS})
+  # The machine on the scripted platform, for the game-by-game comparison.
+  add_executable(vorel_math_tests ${VOREL_MATH_TESTS} ${PROJECT_SOURCE_DIR}/tests/support/scriptedplatform.cpp)
+  target_include_directories(vorel_math_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(vorel_math_tests PRIVATE vorel_math_core GTest::gtest GTest::gtest_main)
   gtest_discover_tests(vorel_math_tests DISCOVERY_TIMEOUT 60)
 
