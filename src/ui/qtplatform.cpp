@@ -86,7 +86,18 @@ void QtPlatform::yield()
 void QtPlatform::pause(int ms)
 {
     present();
-    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    if (ms <= 0) return;
+    // Frames follow the pauses' own clock: a run of pauses (a spin, a card
+    // reveal) sleeps to deadlines that add up the pauses, so the time spent
+    // drawing each frame and the sleep's own overshoot come out of the next
+    // pause instead of adding up. A frame that took longer than its pause
+    // starts the count again from now: nothing is hurried to catch up.
+    using Clock = std::chrono::steady_clock;
+    const auto now = Clock::now();
+    const auto length = std::chrono::milliseconds(ms);
+    const auto base = (pauseDeadline_ && now <= *pauseDeadline_ + length) ? *pauseDeadline_ : now;
+    pauseDeadline_ = base + length;
+    std::this_thread::sleep_until(*pauseDeadline_);
 }
 
 void QtPlatform::present()

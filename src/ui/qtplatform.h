@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <array>
+#include <chrono>
+#include <optional>
 #include <functional>
 
 #include "core/platform.h"
@@ -89,6 +91,7 @@ private:
     std::function<void(machine::WindowId)> showWindow_;
     std::function<void(machine::WindowId)> unloadWindow_;
     machine::Random random_{machine::Random::deviceSeed()};
+    std::optional<std::chrono::steady_clock::time_point> pauseDeadline_;
 };
 
 } // namespace ui
