@@ -182,6 +182,8 @@ public:
 
 private:
     void layout();
+    // A face of the button panel: picture "faces/<name>".
+    void face(Control& c, const char* name, Rect rect, const char* tooltip);
     // The reel procedures 1..5 without the hand-over to an evaluation.
     void drawgame();
     void startofgame();
@@ -212,6 +214,7 @@ private:
     i32 gambleEntryStake_ = 0;
     bool gambling_ = false;
     bool revealing_ = false;
+    // The start of every bet: the click, the count, and a card drawn.
     int drawcard();
     void revealcard(int card, int frameMs);
     void recordcard(int suitPicture);

@@ -69,6 +69,13 @@ void vorel::add(Control& c, std::string name, int index, ControlKind kind, Contr
     controls_.push_back(&c);
 }
 
+void vorel::face(Control& c, const char* name, Rect rect, const char* tooltip)
+{
+    add(c, name, 0, ControlKind::Image, &panfreespin, rect);
+    c.setPicture(named((std::string("faces/") + name).c_str()));
+    c.setTooltip(tooltip);
+}
+
 void vorel::layout()
 {
     form.caption = "RODER_VOREL";
@@ -138,19 +145,11 @@ void vorel::layout()
         payline[i].setPicture(named(("faces/payline" + std::to_string(i)).c_str()));
         payline[i].setTooltip(kLineTips[i]);
     }
-    add(autoplayon, "autoplayon", 0, ControlKind::Image, &panfreespin, {5550, 300, 885, 735});
-    autoplayon.setPicture(named("faces/autoplayon"));
-    autoplayon.setTooltip("Turn AUTOPLAY on");
-    add(autoplayoff, "autoplayoff", 0, ControlKind::Image, &panfreespin, {6540, 300, 945, 720});
-    autoplayoff.setPicture(named("faces/autoplayoff"));
-    autoplayoff.setTooltip("Turn AUTOPLAY off");
+    face(autoplayon, "autoplayon", {5550, 300, 885, 735}, "Turn AUTOPLAY on");
+    face(autoplayoff, "autoplayoff", {6540, 300, 945, 720}, "Turn AUTOPLAY off");
     autoplayoff.setEnabled(false); // until autoplay is first switched on
-    add(btnoptions, "btnoptions", 0, ControlKind::Image, &panfreespin, {7440, 300, 1185, 720});
-    btnoptions.setPicture(named("faces/btnoptions"));
-    btnoptions.setTooltip("Options");
-    add(doublebutton, "doublebutton", 0, ControlKind::Image, &panfreespin, {8640, 300, 1560, 1455});
-    doublebutton.setPicture(named("faces/doublebutton"));
-    doublebutton.setTooltip("Gamble last win");
+    face(btnoptions, "btnoptions", {7440, 300, 1185, 720}, "Options");
+    face(doublebutton, "doublebutton", {8640, 300, 1560, 1455}, "Gamble last win");
     doublebutton.setEnabled(false);
     const int betLeft[7] = {0, 360, 1370, 2400, 3480, 4520, 5520};
     for (int i = 1; i <= 6; ++i) {
@@ -158,12 +157,8 @@ void vorel::layout()
         pplay[i].setPicture(named(("faces/pplay" + std::to_string(i)).c_str()));
         pplay[i].setTooltip(kBetTips[i]);
     }
-    add(coinsin, "coinsin", 0, ControlKind::Image, &panfreespin, {6550, 1070, 930, 735});
-    coinsin.setPicture(named("faces/coinsin"));
-    coinsin.setTooltip("Insert Coins");
-    add(notes, "notes", 0, ControlKind::Image, &panfreespin, {7500, 1070, 1200, 735});
-    notes.setPicture(named("faces/notes"));
-    notes.setTooltip("Insert Notes");
+    face(coinsin, "coinsin", {6550, 1070, 930, 735}, "Insert Coins");
+    face(notes, "notes", {7500, 1070, 1200, 735}, "Insert Notes");
     add(dollar1, "dollar1", 0, ControlKind::Image, &panfreespin, {10680, 0, 975, 735});
     dollar1.setPicture(named("deco/dollar"));
     dollar1.hide();

@@ -71,11 +71,6 @@ void vorel::doublebutton_MouseUp()
     doublebutton.show();
 }
 
-int vorel::drawcard()
-{
-    return platform_.random(4) + 1;
-}
-
 void vorel::revealcard(int card, int frameMs)
 {
     revealing_ = true;
@@ -114,13 +109,18 @@ void vorel::recordcard(int suitPicture)
     historypic[oldest].setPicture(listPicture("imagelistcards", suitPicture));
 }
 
-void vorel::colourbet(bool red)
+int vorel::drawcard()
 {
-    if (revealing_) return;
     sounds.play(SoundId::RESOURCE_ID_117);
     gamblewin.hide();
     checked::add(s.gamblecount, 1);
     risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
+    return platform_.random(4) + 1;
+}
+
+void vorel::colourbet(bool red)
+{
+    if (revealing_) return;
     const int card = drawcard();
     revealcard(card, 10);
     recordcard(card + 5);
@@ -135,10 +135,6 @@ void vorel::betblack_Click() { colourbet(false); }
 void vorel::suitbet_Click(int index)
 {
     if (revealing_) return;
-    sounds.play(SoundId::RESOURCE_ID_117);
-    gamblewin.hide();
-    checked::add(s.gamblecount, 1);
-    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
     const int card = drawcard();
     recordcard(card + 5); // the suit shows while the card is still uncovered
     revealcard(card, 50);

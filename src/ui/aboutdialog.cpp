@@ -1,20 +1,15 @@
 // The About box's band: icon, title, OK.
 #include "ui/aboutdialog.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/vorel.h"
-#include "ui/mainwindow.h"
 #include "ui/picturecache.h"
 
 namespace ui {
 
 AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), mainWindow_(mainWindow)
+    : MachineDialog(main, mainWindow, machine::WindowId::About, parent)
 {
     setWindowTitle(QStringLiteral("About roder_vorel"));
     setFixedSize(5730 / 15, 1815 / 15 - 30);
@@ -39,29 +34,7 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setGeometry(288, 24, 84, 23);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { close(); });
-}
-
-void AboutDialog::close()
-{
-    main_.closeWindow(machine::WindowId::About);
-    mainWindow_.sync(true);
-}
-
-void AboutDialog::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    close();
-}
-
-void AboutDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    connect(ok, &QPushButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
 } // namespace ui

@@ -1,31 +1,16 @@
 // The About box: the application's icon, its title and version, and OK.
 #pragma once
 
-#include <QDialog>
-
-namespace machine {
-class vorel;
-}
+#include "ui/machinedialog.h"
 
 namespace ui {
 
-class MainWindow;
 class PictureCache;
 
-class AboutDialog : public QDialog {
+class AboutDialog : public MachineDialog {
     Q_OBJECT
 public:
     AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void close();
-
-    machine::vorel& main_;
-    MainWindow& mainWindow_;
 };
 
 } // namespace ui

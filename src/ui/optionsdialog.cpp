@@ -1,11 +1,10 @@
 // The options window's widgets and their wiring to the model.
 #include "ui/optionsdialog.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,8 +58,7 @@ void mirror(QRadioButton* b, const machine::OptionButton& o)
 } // namespace
 
 OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), mainWindow_(mainWindow)
+    : MachineDialog(main, mainWindow, machine::WindowId::Options, parent)
 {
     setFixedSize(px(8580), px(4890));
     // The layout is in small print, as the window was drawn for it.
@@ -186,22 +184,10 @@ void OptionsDialog::refresh()
     }
 }
 
-void OptionsDialog::closeEvent(QCloseEvent* event)
+void OptionsDialog::closeThroughMachine()
 {
-    // The machine closes the window (saving on the way); never close here.
-    event->ignore();
+    // The machine's closing sequence saves the player and unloads the window.
     forward([this] { main_.closeWindow(machine::WindowId::Options); });
-}
-
-void OptionsDialog::keyPressEvent(QKeyEvent* event)
-{
-    // Escape would close the dialog behind the machine's back.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        forward([this] { main_.closeWindow(machine::WindowId::Options); });
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ui

@@ -3,8 +3,9 @@
 // and forwarding every click and the name box's Enter to it.
 #pragma once
 
-#include <QDialog>
 #include <array>
+
+#include "ui/machinedialog.h"
 
 class QButtonGroup;
 class QLabel;
@@ -13,15 +14,12 @@ class QPushButton;
 class QRadioButton;
 
 namespace machine {
-class vorel;
 class frmvoreloptions;
 } // namespace machine
 
 namespace ui {
 
-class MainWindow;
-
-class OptionsDialog : public QDialog {
+class OptionsDialog : public MachineDialog {
     Q_OBJECT
 public:
     OptionsDialog(machine::vorel& main, MainWindow& mainWindow, QWidget* parent);
@@ -30,8 +28,7 @@ public:
     void refresh();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeThroughMachine() override;
 
 private:
     machine::frmvoreloptions& model();
@@ -40,8 +37,6 @@ private:
     template <class Fn>
     void forward(Fn&& handler);
 
-    machine::vorel& main_;
-    MainWindow& mainWindow_;
     QLineEdit* player1_ = nullptr;
     QLabel* lblplayername_ = nullptr;
     QLabel* lblcurrentplayer_ = nullptr;

@@ -1,28 +1,23 @@
 // Painting the pay table sheet and closing the window through the machine.
 #include "ui/paytabledialog.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/vorel.h"
 #include "reels/paytablesheet.h"
-#include "ui/mainwindow.h"
 #include "ui/picturecache.h"
 
 namespace ui {
 
 PayTableDialog::PayTableDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      main_(main), mainWindow_(mainWindow), pictures_(pictures)
+    : MachineDialog(main, mainWindow, machine::WindowId::PayTable, parent), pictures_(pictures)
 {
     setWindowTitle(QStringLiteral("VOREL PAYTABLE"));
     setFixedSize(machine::kSheetWidth, machine::kSheetHeight);
     auto* button = new QPushButton(QStringLiteral("Close Paytable"), this);
     button->setGeometry(256, 16, 97, 22);
-    connect(button, &QPushButton::clicked, this, [this] { close(); });
+    connect(button, &QPushButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
 void PayTableDialog::paintSheet(QPainter& p, PictureCache& pictures)
@@ -57,28 +52,6 @@ void PayTableDialog::paintEvent(QPaintEvent*)
     QPainter p(this);
     pictures_.setDevicePixelRatio(devicePixelRatioF());
     paintSheet(p, pictures_);
-}
-
-void PayTableDialog::close()
-{
-    main_.closeWindow(machine::WindowId::PayTable);
-    mainWindow_.sync(true);
-}
-
-void PayTableDialog::closeEvent(QCloseEvent* event)
-{
-    event->ignore();
-    close();
-}
-
-void PayTableDialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        close();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 } // namespace ui

@@ -2,18 +2,15 @@
 // pays, and its "Close Paytable" button.
 #pragma once
 
-#include <QDialog>
+#include "ui/machinedialog.h"
 
-namespace machine {
-class vorel;
-}
+class QPainter;
 
 namespace ui {
 
-class MainWindow;
 class PictureCache;
 
-class PayTableDialog : public QDialog {
+class PayTableDialog : public MachineDialog {
     Q_OBJECT
 public:
     PayTableDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent);
@@ -23,14 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void close();
-
-    machine::vorel& main_;
-    MainWindow& mainWindow_;
     PictureCache& pictures_;
 };
 
