@@ -2,6 +2,8 @@
 // winning, losing, collecting, and the ring of the last five cards.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/game.h"
 
 namespace {
@@ -61,6 +63,8 @@ struct BetCase {
     int card;
     bool wins;
 };
+inline void PrintTo(const BetCase& c, std::ostream* os) { *os << c.button << " on card " << c.card; }
+
 
 class GambleBets : public Gamble, public ::testing::WithParamInterface<BetCase> {};
 

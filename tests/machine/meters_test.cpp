@@ -1,6 +1,8 @@
 // The meters' number forms and the checked arithmetic under every money field.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 #include "core/checked.h"
@@ -12,6 +14,8 @@ struct DollarCase {
     std::int64_t credits;
     const char* text;
 };
+inline void PrintTo(const DollarCase& c, std::ostream* os) { *os << c.credits; }
+
 
 class DollarForm : public ::testing::TestWithParam<DollarCase> {};
 

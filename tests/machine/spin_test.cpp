@@ -2,6 +2,8 @@
 // every speed.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <numeric>
 
 #include "core/spin.h"
@@ -49,6 +51,8 @@ struct SpeedCase {
     int pauses; // ms: the sum of the spin's pauses
     int step;
 };
+inline void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "speed " << c.stored; }
+
 
 class SpinSpeeds : public Spin, public ::testing::WithParamInterface<SpeedCase> {};
 

@@ -2,6 +2,8 @@
 // sound, and both ways out saving the record and ending at once.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "players/playerstore.h"
@@ -51,6 +53,8 @@ struct StoredCase {
     int reelspeed;
     int bank;
 };
+inline void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.key << "=\"" << c.text << "\""; }
+
 
 class StoredRecord : public ::testing::TestWithParam<StoredCase> {};
 

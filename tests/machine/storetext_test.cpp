@@ -2,6 +2,8 @@
 // refused, and that everything the machine writes reads back unchanged.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ struct TextCase {
     const char* text;
     std::optional<std::int64_t> value;
 };
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
+
 
 class StoredText : public ::testing::TestWithParam<TextCase> {};
 
