@@ -137,7 +137,8 @@ void vorel::evaluate()
         triggerWin_ = s.gamewin;
         s.scatters = 0;
         sounds.playLooped(SoundId::RESOURCE_ID_116);
-        keeprecord();
+        // The record waits for the feature's end: a run cut short before it
+        // leaves the store as it was before this game.
         platform_.yield();
     }
 }

@@ -55,6 +55,9 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_EQ(s.wintotake, triggerWin);
     EXPECT_EQ(s.bank, 1000 - 20); // the triggering win is held
     EXPECT_TRUE(g.platform.playing == SoundId::RESOURCE_ID_116 && g.platform.sounds.back().looped);
+    // Killed now, the run would leave the record as it was before the game.
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1000");
+    EXPECT_EQ(g.platform.get("zovev", "player1", "wager"), "100000");
 
     std::vector<int> cells;
     ASSERT_TRUE(g.platform.runUntil(
