@@ -91,6 +91,10 @@ void MainWindow::syncForm()
         const QSize client(form.width / machine::kTwipsPerPixel, form.height / machine::kTwipsPerPixel);
         resize(client.width(), client.height() + menuBar()->sizeHint().height());
     }
+    if (form.focusRequests != focusRequests_) {
+        focusRequests_ = form.focusRequests;
+        view_->setFocus();
+    }
     if (form.visible != formVisible_) {
         formVisible_ = form.visible;
         setVisible(form.visible);

@@ -43,6 +43,7 @@ private:
     int formLeft_ = -1;
     int formTop_ = -1;
     bool largeScreen_ = false;
+    int focusRequests_ = 0;
     bool formVisible_ = false; // as last mirrored; the window is first shown by start-up
 };
 
