@@ -197,8 +197,7 @@ void vorel::creditheldmoney()
 
 bool vorel::saveplayer()
 {
-    recordUnsaved_ = !machine::saveplayer(platform_, s);
-    return !recordUnsaved_;
+    return machine::saveplayer(platform_, s);
 }
 
 void vorel::showcredit()

@@ -161,7 +161,7 @@ public:
     // The credit meters from `bank`.
     void showcredit();
     // The player's record to the store; false when it did not all get there
-    // (it is then written again at the next chance).
+    // (every later save writes the whole record again).
     bool saveplayer();
     // The large-screen switch: the window scales to fill the screen instead
     // of the display changing its mode, so nothing outside the game changes.
@@ -190,7 +190,6 @@ private:
     void setPlayButtons(bool enabled);
     void setLineButtons(bool enabled);
     void setMarkersForLines();
-    void winpresentation();
     // After money moved: the record goes to the store at once, so a killed
     // process loses at most the game in progress.
     void keeprecord() { saveplayer(); }
@@ -201,7 +200,6 @@ private:
     Platform& platform_;
     std::vector<Control*> controls_;
     std::unique_ptr<frmvoreloptions> options_;
-    bool recordUnsaved_ = false;
     // A paid game's win that is decided (the bet is taken) but not yet
     // credited; a shutdown in between credits it.
     i32 unsettledWin_ = 0;
@@ -210,7 +208,7 @@ private:
     i32 triggerWin_ = 0;
     // The gamble's own state: the stake taken from `bank` on entry (still the
     // player's while the panel is open), and a reveal in progress, during
-    // which further bets and the collect wait for it to end.
+    // which further bets and the collect are ignored.
     i32 gambleEntryStake_ = 0;
     bool gambling_ = false;
     bool revealing_ = false;
