@@ -37,7 +37,6 @@ void ScriptedPlatform::fire(TimerId id)
     // on time, and after a long block an overdue timer fires once, then
     // counts a whole interval from now.
     t.due = (t.due + t.interval > now_) ? t.due + t.interval : now_ + t.interval;
-    ++t.firings;
     t.inHandler = true;
     try {
         if (sink_) sink_->timerTick(id);
@@ -185,12 +184,10 @@ bool ScriptedPlatform::writeSetting(std::string_view app, std::string_view secti
                                     std::string_view value)
 {
     if (ended_) throw std::logic_error("store written after the process ended");
-    if (failWrites) return false;
     if (failNextWrites > 0) {
         --failNextWrites;
         return false;
     }
-    ++writes;
     set(app, section, key, value);
     trace.push_back("write " + std::string(app) + "/" + std::string(section) + "/" + std::string(key) + "=" +
                     std::string(value));

@@ -47,7 +47,6 @@ public:
     void perform(const std::function<void()>& fn);
 
     bool timerRunning(TimerId id) const { return timers_[index(id)].running; }
-    int timerFirings(TimerId id) const { return timers_[index(id)].firings; }
     bool ended() const { return ended_; }
 
     // ---- what the machine did -----------------------------------------
@@ -73,9 +72,7 @@ public:
     // ---- the store -------------------------------------------------------
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, std::string> store;
-    bool failWrites = false;
     int failNextWrites = 0; // this many writes fail, then the store works
-    int writes = 0;
     std::string get(std::string_view app, std::string_view section, std::string_view key) const;
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
     std::set<std::string> sectionsWritten;
@@ -102,7 +99,7 @@ public:
     bool flushSettings() override
     {
         trace.push_back("flush");
-        return !failWrites;
+        return true;
     }
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
@@ -126,7 +123,6 @@ private:
         int interval = 0;
         std::int64_t due = 0;
         bool inHandler = false;
-        int firings = 0;
     };
     struct Input {
         std::int64_t at;
