@@ -1,6 +1,5 @@
-// A second, plain evaluator that reads the symbols along each payline and
-// counts runs from each edge, checked against the line-sum fill and
-// evaluations on a large fixed sample of stops and on the edge stops.
+// The line-sum fill and evaluations against the plain evaluator of the test
+// support, on a large fixed sample of stops and on the edge stops.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,89 +10,17 @@
 #include "reels/paytable.h"
 #include "reels/reeltable.h"
 #include "reels/symbols.h"
+#include "support/oracle.h"
 
 using namespace machine;
 
 namespace {
 
 using Stops = Array1<int, 5>;
-
-struct LineResult {
-    int pay = 0; // per credit per line
-    int kind = 0;
-};
-
-struct OracleGame {
-    int scatters = 0;
-    bool wild = false;
-    bool mark = false;
-    std::array<LineResult, 21> lines{}; // paylines 1..20
-};
-
-// Whether a cell counts for symbol s: the symbol itself, or the wild on reel 1.
-bool holds(Symbol cell, int reel, Symbol s) { return cell == s || (reel == 1 && cell == Wild); }
-
-// Paid game: one symbol per payline; five pay as five only; runs of 3 or 4
-// from reel 1, or of 3 or 4 ending on reel 5.
-OracleGame oraclePaid(const Stops& stops)
-{
-    OracleGame g;
-    for (int reel = 1; reel <= kReels; ++reel)
-        for (int row = 1; row <= kRows; ++row) {
-            const int cell = stops[reel] + row - 1;
-            g.scatters += stripSymbol(reel, cell) == Scatter;
-            g.wild = g.wild || stripSymbol(reel, cell) == Wild;
-            g.mark = g.mark || isMarked(reel, cell);
-        }
-    for (int line = 1; line <= kPaylines; ++line) {
-        std::array<Symbol, 6> cells{};
-        for (int reel = 1; reel <= kReels; ++reel) cells[reel] = windowSymbol(reel, stops[reel], paylineRow(line, reel));
-        for (int sym = 1; sym <= kPayingSymbols && g.lines[line].pay == 0; ++sym) {
-            const Symbol s = static_cast<Symbol>(sym);
-            int left = 0;
-            while (left < 5 && holds(cells[left + 1], left + 1, s)) ++left;
-            int right = 0;
-            while (right < 5 && holds(cells[5 - right], 5 - right, s)) ++right;
-            if (left == 5)
-                g.lines[line] = {linePay(s, 5), 5};
-            else if (left >= 3)
-                g.lines[line] = {linePay(s, left), left};
-            else if (right >= 3)
-                g.lines[line] = {linePay(s, right), right + 4};
-        }
-    }
-    return g;
-}
-
-// Free game n: the feature symbol stands on window cell n for any paying
-// symbol, its reel shows nothing else, and a run pays only through it.
-std::array<LineResult, 21> oracleFree(const Stops& stops, int n)
-{
-    const Symbol order[] = {Angelfish, Cowrie, Crab, King, Queen, Starfish, Nine, Jack, Anchor, Jellyfish};
-    const int fr = cellReel(n);
-    std::array<LineResult, 21> lines{};
-    for (int line = 1; line <= kPaylines; ++line) {
-        if (paylineRow(line, fr) != cellRow(n)) continue;
-        std::array<Symbol, 6> cells{};
-        for (int reel = 1; reel <= kReels; ++reel) cells[reel] = windowSymbol(reel, stops[reel], paylineRow(line, reel));
-        for (const Symbol s : order) {
-            auto matches = [&](int reel) { return reel == fr || holds(cells[reel], reel, s); };
-            int left = 0;
-            while (left < 5 && matches(left + 1)) ++left;
-            int right = 0;
-            while (right < 5 && matches(5 - right)) ++right;
-            int run = 0, kind = 0;
-            if (left == 5)
-                run = 5, kind = 5;
-            else if (left >= 3 && left >= fr)
-                run = left, kind = left;
-            else if (right >= 3 && 6 - right <= fr)
-                run = right, kind = right + 4;
-            if (run) lines[line] = {lines[line].pay + linePay(s, run), kind};
-        }
-    }
-    return lines;
-}
+using test::LineResult;
+using test::OracleGame;
+using test::oraclePaid;
+using test::oracleFree;
 
 void expectSame(const LineWins& w, const std::array<LineResult, 21>& lines, int scatterWin, int nlines, int bet,
                 const Stops& stops, int freespin)

@@ -2,6 +2,8 @@
 // press a face, let time run, read the meters.
 #pragma once
 
+#include <string>
+
 #include "core/vorel.h"
 #include "support/scriptedplatform.h"
 
@@ -22,9 +24,9 @@ struct Game {
     void start() { platform.perform([this] { m.Form_Load(); }); }
 
     // Mouse on a control: the press, the release, the click.
-    void press(machine::Control& c) { platform.post([this, &c] { m.mouseDown(c); }); }
-    void release(machine::Control& c) { platform.post([this, &c] { m.mouseUp(c); }); }
-    void click(machine::Control& c) { platform.post([this, &c] { m.click(c); }); }
+    void press(machine::Control& c) { platform.post([this, &c] { m.mouseDown(c); }, "press " + label(c)); }
+    void release(machine::Control& c) { platform.post([this, &c] { m.mouseUp(c); }, "release " + label(c)); }
+    void click(machine::Control& c) { platform.post([this, &c] { m.click(c); }, "click " + label(c)); }
     // Press and release, as a quick click on a face.
     void tap(machine::Control& c)
     {
@@ -33,15 +35,22 @@ struct Game {
     }
     void key(int ascii)
     {
-        platform.post([this, ascii] {
-            int k = ascii;
-            m.keyPress(k);
-        });
+        platform.post(
+            [this, ascii] {
+                int k = ascii;
+                m.keyPress(k);
+            },
+            "key " + std::to_string(ascii));
     }
-    void menu(machine::MenuItem& item) { platform.post([this, &item] { m.menuClick(item); }); }
-    void closeWindow() { platform.post([this] { m.closeRequest(); }); }
+    void menu(machine::MenuItem& item) { platform.post([this, &item] { m.menuClick(item); }, item.name); }
+    void closeWindow() { platform.post([this] { m.closeRequest(); }, "close"); }
 
     void run(std::int64_t ms) { platform.run(ms); }
+
+    static std::string label(const machine::Control& c)
+    {
+        return c.index() ? c.name() + "(" + std::to_string(c.index()) + ")" : c.name();
+    }
 };
 
 } // namespace test

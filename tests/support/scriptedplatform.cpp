@@ -30,6 +30,19 @@ std::optional<std::int64_t> ScriptedPlatform::nextTime(std::int64_t limit) const
     return best;
 }
 
+namespace {
+
+// Names what runs in `dispatching` for as long as it runs.
+struct Dispatching {
+    std::vector<std::string>& stack;
+    Dispatching(std::vector<std::string>& s, std::string label) : stack(s) { stack.push_back(std::move(label)); }
+    ~Dispatching() { stack.pop_back(); }
+    Dispatching(const Dispatching&) = delete;
+    Dispatching& operator=(const Dispatching&) = delete;
+};
+
+} // namespace
+
 void ScriptedPlatform::fire(TimerId id)
 {
     Timer& t = timers_[index(id)];
@@ -39,12 +52,30 @@ void ScriptedPlatform::fire(TimerId id)
     t.due = (t.due + t.interval > now_) ? t.due + t.interval : now_ + t.interval;
     t.inHandler = true;
     try {
+        Dispatching scope(dispatching, "timer " + std::to_string(index(id)));
         if (sink_) sink_->timerTick(id);
     } catch (...) {
         timers_[index(id)].inHandler = false;
         throw;
     }
     t.inHandler = false;
+}
+
+void ScriptedPlatform::handle(Input& in)
+{
+    Dispatching scope(dispatching, std::move(in.label));
+    in.fn();
+}
+
+void ScriptedPlatform::call()
+{
+    if (killAfterCalls < 0) return;
+    if (killAfterCalls-- > 0) return;
+    ended_ = true;
+    killed_ = true;
+    unflushed.clear();
+    trace.push_back("killed");
+    throw ProcessEnded{};
 }
 
 bool ScriptedPlatform::dispatchOne(std::int64_t limit)
@@ -55,7 +86,7 @@ bool ScriptedPlatform::dispatchOne(std::int64_t limit)
     if (!inputs_.empty() && inputs_.front().at <= *at) {
         Input in = std::move(inputs_.front());
         inputs_.pop_front();
-        in.fn();
+        handle(in);
         return true;
     }
     for (std::size_t i = 0; i < timers_.size(); ++i) {
@@ -94,9 +125,9 @@ bool ScriptedPlatform::runUntil(const std::function<bool()>& done, std::int64_t 
     return done();
 }
 
-void ScriptedPlatform::post(std::function<void()> input)
+void ScriptedPlatform::post(std::function<void()> input, std::string label)
 {
-    inputs_.push_back({now_, seq_++, std::move(input)});
+    inputs_.push_back({now_, seq_++, std::move(input), std::move(label)});
 }
 
 void ScriptedPlatform::perform(const std::function<void()>& fn)
@@ -111,6 +142,7 @@ void ScriptedPlatform::perform(const std::function<void()>& fn)
 void ScriptedPlatform::yield()
 {
     if (ended_) throw ProcessEnded{};
+    call();
     // What is pending now, once each: the input queued so far and the timers
     // already due. Whatever those handlers cause waits for the next dispatch.
     std::vector<Input> pending;
@@ -125,7 +157,7 @@ void ScriptedPlatform::yield()
     }
     std::sort(due.begin(), due.end(),
               [this](TimerId a, TimerId b) { return timers_[index(a)].due < timers_[index(b)].due; });
-    for (Input& in : pending) in.fn();
+    for (Input& in : pending) handle(in);
     for (TimerId id : due) {
         const Timer& t = timers_[index(id)];
         if (t.running && !t.inHandler && t.due <= now_) fire(id);
@@ -134,12 +166,14 @@ void ScriptedPlatform::yield()
 
 void ScriptedPlatform::pause(int ms)
 {
+    call();
     pauses.emplace_back(now_, ms);
     now_ += ms;
 }
 
 void ScriptedPlatform::present()
 {
+    call();
     ++frames;
     if (onPresent) onPresent();
 }
@@ -177,21 +211,32 @@ void ScriptedPlatform::set(std::string_view app, std::string_view section, std::
 
 std::string ScriptedPlatform::readSetting(std::string_view app, std::string_view section, std::string_view key)
 {
-    return get(app, section, key);
+    const auto it = unflushed.find(Key{app, section, key});
+    return it != unflushed.end() ? it->second : get(app, section, key);
 }
 
 bool ScriptedPlatform::writeSetting(std::string_view app, std::string_view section, std::string_view key,
                                     std::string_view value)
 {
     if (ended_) throw std::logic_error("store written after the process ended");
+    call();
     if (failNextWrites > 0) {
         --failNextWrites;
         return false;
     }
-    set(app, section, key, value);
+    unflushed[Key{app, section, key}] = std::string(value);
     trace.push_back("write " + std::string(app) + "/" + std::string(section) + "/" + std::string(key) + "=" +
                     std::string(value));
     sectionsWritten.insert(std::string(app) + "/" + std::string(section));
+    return true;
+}
+
+bool ScriptedPlatform::flushSettings()
+{
+    call();
+    for (auto& [key, value] : unflushed) store[key] = std::move(value);
+    unflushed.clear();
+    trace.push_back("flush");
     return true;
 }
 
@@ -209,6 +254,7 @@ MessageAnswer ScriptedPlatform::messageBox(const MessageBoxRequest& request)
 
 int ScriptedPlatform::random(int n)
 {
+    call();
     if (!draws.empty()) {
         const int d = draws.front();
         draws.pop_front();

@@ -41,13 +41,24 @@ public:
     bool runUntil(const std::function<bool()>& done, std::int64_t maxMs);
 
     // Queues input to be handled at the current time (at the next dispatch).
-    void post(std::function<void()> input);
+    // `label` names it in `dispatching` while it runs.
+    void post(std::function<void()> input, std::string label = "input");
     // Runs `fn` now, as the window would for an event; absorbs the end of the
     // process.
     void perform(const std::function<void()>& fn);
 
     bool timerRunning(TimerId id) const { return timers_[index(id)].running; }
     bool ended() const { return ended_; }
+
+    // What is being handled now, outermost first: the labels of the inputs
+    // and "timer <n>" for the ticks, nested where a handler yields.
+    std::vector<std::string> dispatching;
+
+    // A kill: after this many more calls into the platform (yield, pause,
+    // present, a store write or flush, a draw) the process is gone at once,
+    // whatever it was doing; negative: never.
+    int killAfterCalls = -1;
+    bool killed() const { return killed_; }
 
     // ---- what the machine did -----------------------------------------
     // Every outward effect in order: "play RESOURCE_ID_117", "loop ...",
@@ -70,8 +81,11 @@ public:
     std::vector<std::pair<std::int64_t, int>> pauses; // (time, ms)
 
     // ---- the store -------------------------------------------------------
+    // Writes are gathered until flushSettings puts them all in `store` at
+    // once, as the desktop store does; a kill in between loses them.
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, std::string> store;
+    std::map<Key, std::string> unflushed;
     int failNextWrites = 0; // this many writes fail, then the store works
     std::string get(std::string_view app, std::string_view section, std::string_view key) const;
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
@@ -96,11 +110,7 @@ public:
     std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override;
     bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                       std::string_view value) override;
-    bool flushSettings() override
-    {
-        trace.push_back("flush");
-        return true;
-    }
+    bool flushSettings() override;
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
     machine::ScreenSize screenSize() override { return screen; }
@@ -128,7 +138,11 @@ private:
         std::int64_t at;
         std::uint64_t seq;
         std::function<void()> fn;
+        std::string label;
     };
+    void handle(Input& in);
+    // Counts down to a kill; throws when it comes.
+    void call();
     static std::size_t index(TimerId id) { return static_cast<std::size_t>(id); }
     // The earliest pending item at or before `limit`: an input (first) or a
     // timer; returns its time.
@@ -142,6 +156,7 @@ private:
     std::deque<Input> inputs_;
     std::uint64_t seq_ = 0;
     bool ended_ = false;
+    bool killed_ = false;
     std::mt19937_64 rng_{12345};
 };
 

@@ -2,9 +2,8 @@
 if(TARGET vorel_math_core)
   file(GLOB VOREL_MATH_TESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/math/tests/*_test.cpp)
   # The machine on the scripted platform, for the game-by-game comparison.
-  add_executable(vorel_math_tests ${VOREL_MATH_TESTS} ${PROJECT_SOURCE_DIR}/tests/support/scriptedplatform.cpp)
-  target_include_directories(vorel_math_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(vorel_math_tests PRIVATE vorel_math_core GTest::gtest GTest::gtest_main)
+  add_executable(vorel_math_tests ${VOREL_MATH_TESTS})
+  target_link_libraries(vorel_math_tests PRIVATE vorel_math_core vorel_testsupport GTest::gtest GTest::gtest_main)
   gtest_discover_tests(vorel_math_tests DISCOVERY_TIMEOUT 60)
 
   set(VOREL_MATH_CLI ${PROJECT_SOURCE_DIR}/tools/math/tests/cli_check.cmake)
