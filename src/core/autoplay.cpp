@@ -26,6 +26,10 @@ MessageBoxRequest autoplayNotice()
 
 void vorel::autoplayon_MouseDown()
 {
+    if (!may(Action::AutoOn)) return;
+    // Autoplay withdraws the offer of the last win.
+    if (mode_ == Mode::WinOffered) mode_ = Mode::Idle;
+    if (afterGame_ == Mode::WinOffered) afterGame_ = Mode::Idle;
     autoplayon.hide();
     form.keyPreview = false;
     doublebutton.setEnabled(false);
@@ -59,19 +63,20 @@ void vorel::autoplayoff_MouseDown()
 {
     autoplayoff.hide();
     platform_.yield();
-    mnupaylines.enabled = true;
-    btnoptions.setEnabled(true);
+    // What leaves the cabinet opens again only where the mode lets it.
+    const bool leave = may(Action::Window);
+    mnupaylines.enabled = leave;
+    btnoptions.setEnabled(leave);
     notes.setEnabled(true);
     coinsin.setEnabled(true);
-    mnuabout.enabled = true;
-    mnuptble.enabled = true;
+    mnuabout.enabled = leave;
+    mnuptble.enabled = leave;
     s.autoplaying = 0;
-    setPlayButtons(true);
-    setLineButtons(true);
+    offerplay();
     coinsin.setEnabled(true);
     notes.setEnabled(true);
     tmrautospin.stop();
-    form.keyPreview = true;
+    keyson();
 }
 
 void vorel::autoplayoff_MouseUp()
@@ -81,7 +86,7 @@ void vorel::autoplayoff_MouseUp()
 
 void vorel::tmrautospin_Timer()
 {
-    if (s.autoplaying > 0 && s.autotick >= s.autopause) {
+    if (s.autoplaying > 0 && s.autotick >= s.autopause && may(Action::Play)) {
         s.autotick = 0;
         if (const int button = playButtonForBet()) play_Click(button);
     }

@@ -14,7 +14,13 @@ constexpr i32 kNote = 5000;
 void vorel::coinsin_MouseDown()
 {
     coinsin.hide();
-    tmrcoins.start(); // a drop already running is not restarted
+    // A drop already running is not restarted and brings one coin only.
+    if (!may(Action::Coin) || tmrcoins.enabled()) return;
+    // The coin is the player's from the moment it drops: it is held, and
+    // saved with the record, until it lands.
+    held_.coin = kCoin;
+    tmrcoins.start();
+    saveplayer();
 }
 
 void vorel::coinsin_MouseUp()
@@ -45,13 +51,12 @@ void vorel::tmrcoins_Timer()
         dollar1.hide();
         halfcoin1.show();
         pannomoney.hide();
-        if (checked::add(s.bank, kCoin)) checked::add(s.amountinvested, kCoin);
+        held_.settleCoin(s);
         showcredit();
-        setPlayButtons(true);
-        setLineButtons(true);
+        offerplay();
         ++form.focusRequests;
-        form.keyPreview = true;
-        keeprecord();
+        keyson();
+        saveplayer();
     }
 }
 
@@ -59,16 +64,15 @@ void vorel::notes_MouseDown()
 {
     notes.hide();
     sounds.play(SoundId::RESOURCE_ID_117);
-    if (s.freespin > 0) return; // no notes during the free games
+    if (!may(Action::Note)) return; // no notes during the feature
     sounds.stop();
     const bool credited = checked::add(s.bank, kNote);
     pannomoney.hide();
     if (credited) checked::add(s.amountinvested, kNote);
-    setPlayButtons(true);
-    setLineButtons(true);
+    offerplay();
     showcredit();
-    form.keyPreview = true;
-    keeprecord();
+    keyson();
+    saveplayer();
 }
 
 void vorel::notes_MouseUp()

@@ -19,6 +19,7 @@ void vorel::setMarkersForLines()
 
 void vorel::payline_MouseDown(int index)
 {
+    if (!may(Action::Lines)) return;
     s.lines = kLinesByButton[index];
     payline[index].hide();
     setMarkersForLines();
@@ -32,6 +33,8 @@ void vorel::payline_MouseUp(int index)
 
 void vorel::Form_KeyPress(int& keyAscii)
 {
+    // A key only ever replays the bet: nothing at all while a game may not start.
+    if (!may(Action::Play)) return;
     if (s.bank < s.totalBet()) {
         sounds.play(SoundId::RESOURCE_ID_113);
         pannomoney.show();

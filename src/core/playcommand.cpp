@@ -21,13 +21,26 @@ int vorel::playButtonForBet() const
 
 void vorel::setPlayButtons(bool enabled)
 {
+    enabled = enabled && may(Action::Play);
     for (int i = 1; i <= 6; ++i) play[i].setEnabled(enabled);
     for (int i = 1; i <= 6; ++i) pplay[i].setEnabled(enabled);
 }
 
 void vorel::setLineButtons(bool enabled)
 {
+    enabled = enabled && may(Action::Lines);
     for (int i = 1; i <= 5; ++i) payline[i].setEnabled(enabled);
+}
+
+void vorel::offerplay()
+{
+    setPlayButtons(true);
+    setLineButtons(true);
+}
+
+void vorel::keyson()
+{
+    if (may(Action::Play)) form.keyPreview = true;
 }
 
 void vorel::pplay_MouseDown(int index)
@@ -43,6 +56,10 @@ void vorel::pplay_MouseUp(int index)
 
 void vorel::play_Click(int index)
 {
+    // One game at a time, and none while money is at stake elsewhere.
+    if (!may(Action::Play)) return;
+    mode_ = Mode::Game;
+    afterGame_ = Mode::Idle;
     pplay[index].hide();
     platform_.yield();
     sounds.play(SoundId::RESOURCE_ID_117);
@@ -81,6 +98,8 @@ void vorel::play_Click(int index)
         mnuabout.enabled = true;
         mnuptble.enabled = true;
         s.autoplaying = 0;
+        // The offer of the last win is withdrawn with the gamble button.
+        mode_ = Mode::Idle;
         platform_.yield();
         return;
     }
@@ -105,12 +124,13 @@ void vorel::play_Click(int index)
     reelstart();
 
     platform_.yield();
+    // The game is over: idle, its win offered, or its feature running.
+    if (mode_ == Mode::Game) mode_ = afterGame_;
     s.keybusy = 0;
     autoplayon.setEnabled(true);
     for (int i = 1; i <= 20; ++i) l[i].setEnabled(false);
     if (s.autoplaying == 0) {
-        setPlayButtons(true);
-        setLineButtons(true);
+        offerplay();
         coinsin.setEnabled(true);
         notes.setEnabled(true);
     }

@@ -171,7 +171,9 @@ void vorel::Form_QueryUnload()
 
 void vorel::shutdown()
 {
-    creditheldmoney();
+    // A drawn card has already decided the stake; everything held is the
+    // player's and goes into the credit before the record is written.
+    held_.settleInto(s);
     // A record that did not reach the store is tried once more: the process
     // ends next, and with it the last chance to keep the player's money.
     if (!saveplayer()) saveplayer();
@@ -179,25 +181,21 @@ void vorel::shutdown()
     platform_.endProcess();
 }
 
-void vorel::creditheldmoney()
+void vorel::settleheldmoney()
 {
-    // A game whose bet is taken and whose win is decided keeps its win.
-    if (unsettledWin_ > 0 && checked::add(s.bank, unsettledWin_)) unsettledWin_ = 0;
-    // A gamble left open is collected.
-    if (gambling_ && checked::add(s.bank, s.gamblestake)) {
-        checked::add(s.total, static_cast<std::int64_t>(s.gamblestake) - gambleEntryStake_);
-        gambling_ = false;
-    }
-    // A feature cut short pays what it has won so far.
-    if (s.featurecount > 1 && s.wintotake > 0 && checked::add(s.bank, s.wintotake)) {
-        checked::add(s.total, static_cast<std::int64_t>(s.wintotake) - triggerWin_);
-        s.wintotake = 0;
-    }
+    if (held_.empty()) return;
+    held_.settleInto(s);
+    showcredit();
+    saveplayer();
 }
 
 bool vorel::saveplayer()
 {
-    return machine::saveplayer(platform_, s);
+    if (held_.empty()) return machine::saveplayer(platform_, s);
+    MachineState settled = s;
+    HeldMoney held = held_;
+    held.settleInto(settled);
+    return machine::saveplayer(platform_, settled);
 }
 
 void vorel::showcredit()

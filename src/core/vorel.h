@@ -9,6 +9,8 @@
 
 #include "core/array1.h"
 #include "core/controls.h"
+#include "core/heldmoney.h"
+#include "core/machinemode.h"
 #include "core/machinestate.h"
 #include "core/platform.h"
 #include "core/sounds.h"
@@ -160,8 +162,9 @@ public:
 
     // The credit meters from `bank`.
     void showcredit();
-    // The player's record to the store; false when it did not all get there
-    // (every later save writes the whole record again).
+    // The player's record to the store, as it stands with everything held
+    // credited, so that a process killed now keeps what a close would; false
+    // when it did not all get there (every later save writes it all again).
     bool saveplayer();
     // The large-screen switch: the window scales to fill the screen instead
     // of the display changing its mode, so nothing outside the game changes.
@@ -176,9 +179,20 @@ public:
     void mnuabout_Click();
     // A secondary window's close button or close box.
     void closeWindow(WindowId id);
+    // A secondary window has gone: the cabinet takes input again.
+    void windowclosed(WindowId id);
 
     // The play button of the current bet per line (1..6), 0 if none.
     int playButtonForBet() const;
+
+    // What the machine is doing, and the one gate every input asks.
+    Mode mode() const { return mode_; }
+    bool may(Action action) const { return permits(mode_, action); }
+    // Money the player owns outside `bank`.
+    const HeldMoney& held() const { return held_; }
+    // Credits everything held (before the player changes, and at exit) and
+    // keeps the record.
+    void settleheldmoney();
 
 private:
     void layout();
@@ -190,9 +204,6 @@ private:
     void setPlayButtons(bool enabled);
     void setLineButtons(bool enabled);
     void setMarkersForLines();
-    // After money moved: the record goes to the store at once, so a killed
-    // process loses at most the game in progress.
-    void keeprecord() { saveplayer(); }
     void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
              Look look = {});
     void shutdown();
@@ -200,30 +211,33 @@ private:
     Platform& platform_;
     std::vector<Control*> controls_;
     std::unique_ptr<frmvoreloptions> options_;
-    // A paid game's win that is decided (the bet is taken) but not yet
-    // credited; a shutdown in between credits it.
-    i32 unsettledWin_ = 0;
-    // The win of the game that opened the running feature: it is already
-    // counted in `total`, and counted once.
-    i32 triggerWin_ = 0;
-    // The gamble's own state: the stake taken from `bank` on entry (still the
-    // player's while the panel is open), and a reveal in progress, during
-    // which further bets and the collect are ignored.
-    i32 gambleEntryStake_ = 0;
-    bool gambling_ = false;
-    bool revealing_ = false;
-    // The start of every bet: the click, the count, and a card drawn.
+
+    Mode mode_ = Mode::Idle;
+    // Where a paid game leaves the machine when its command ends.
+    Mode afterGame_ = Mode::Idle;
+    // Where the payline review or a secondary window returns to.
+    Mode resume_ = Mode::Idle;
+    HeldMoney held_;
+
+    // The gamble: each bet's draw and what the card makes of the stake, the
+    // reveal, the history row, and its two ways out.
     int drawcard();
+    void decidecard(bool won, int factor);
     void revealcard(int card, int frameMs);
     void recordcard(int suitPicture);
-    void gamblewon(int factor, SoundId sound);
+    void gamblewon(SoundId sound);
     void gamblelost();
     void colourbet(bool red);
     void showstake();
     void reopenaftergamble();
-    // Money the player holds in the machine but not yet in `bank`: an
-    // uncredited game win, the winnings of a feature in progress.
-    void creditheldmoney();
+    // The paid game's decision: pays, bet and statistics, the payout control;
+    // false when a triggered feature is withheld and the game is to be
+    // played again.
+    bool decidegame();
+    // Play and line buttons and the keys, turned on only where the mode lets
+    // a game start.
+    void offerplay();
+    void keyson();
 };
 
 } // namespace machine

@@ -29,6 +29,9 @@ void vorel::showstake()
 
 void vorel::doublebutton_MouseDown()
 {
+    if (!may(Action::GambleEnter)) return;
+    // Opening: no bet and no collect until the panel is open.
+    mode_ = Mode::GambleBusy;
     doublebutton.hide();
     doublebutton.setEnabled(false);
     platform_.yield();
@@ -56,13 +59,12 @@ void vorel::doublebutton_MouseDown()
     showstake();
     lblblackred.show();
     lblsuit.show();
-    // The stake leaves the credit while it is at risk.
-    if (checked::sub(s.bank, s.gamblestake)) {
-        gambleEntryStake_ = s.gamblestake;
-        gambling_ = true;
-    }
+    // The stake leaves the credit while it is at risk; it is held, still
+    // the player's, until a card decides it or the player collects.
+    if (checked::sub(s.bank, s.gamblestake)) held_.stake = held_.stakeCounted = s.gamblestake;
     showcredit();
     form.keyPreview = false;
+    mode_ = Mode::Gamble;
     platform_.yield();
 }
 
@@ -73,7 +75,6 @@ void vorel::doublebutton_MouseUp()
 
 void vorel::revealcard(int card, int frameMs)
 {
-    revealing_ = true;
     const machine::Picture face = listPicture("imagelistcards", card);
     for (int k = kCardBack; k <= kLastPeel; ++k) {
         machine::Picture frame = listPicture("imagelistcards", k);
@@ -85,7 +86,6 @@ void vorel::revealcard(int card, int frameMs)
         platform_.pause(frameMs);
     }
     piccardholder.setPicture(face);
-    revealing_ = false;
     platform_.yield();
 }
 
@@ -111,6 +111,9 @@ void vorel::recordcard(int suitPicture)
 
 int vorel::drawcard()
 {
+    // From the draw to the end of the reveal the gamble takes no other bet
+    // and no collect.
+    mode_ = Mode::GambleBusy;
     sounds.play(SoundId::RESOURCE_ID_117);
     gamblewin.hide();
     checked::add(s.gamblecount, 1);
@@ -118,13 +121,24 @@ int vorel::drawcard()
     return platform_.random(4) + 1;
 }
 
+void vorel::decidecard(bool won, int factor)
+{
+    // The card decides the stake the moment it is drawn; the reveal only
+    // shows it. A stake that would overflow stays as it was.
+    if (!won) held_.stake = 0;
+    else checked::mul(held_.stake, factor);
+    saveplayer();
+}
+
 void vorel::colourbet(bool red)
 {
-    if (revealing_) return;
+    if (!may(Action::GambleBet)) return;
     const int card = drawcard();
+    const bool won = isRed(card) == red;
+    decidecard(won, 2);
     revealcard(card, 10);
     recordcard(card + 5);
-    if (isRed(card) == red) gamblewon(2, red ? SoundId::RESOURCE_ID_103 : SoundId::RESOURCE_ID_101);
+    if (won) gamblewon(red ? SoundId::RESOURCE_ID_103 : SoundId::RESOURCE_ID_101);
     else gamblelost();
 }
 
@@ -134,29 +148,31 @@ void vorel::betblack_Click() { colourbet(false); }
 
 void vorel::suitbet_Click(int index)
 {
-    if (revealing_) return;
+    if (!may(Action::GambleBet)) return;
     const int card = drawcard();
+    const bool won = card == index;
+    decidecard(won, 4);
     recordcard(card + 5); // the suit shows while the card is still uncovered
     revealcard(card, 50);
-    if (card == index) gamblewon(4, SoundId::RESOURCE_ID_102);
+    if (won) gamblewon(SoundId::RESOURCE_ID_102);
     else gamblelost();
 }
 
-void vorel::gamblewon(int factor, SoundId sound)
+void vorel::gamblewon(SoundId sound)
 {
     sounds.play(sound);
-    checked::mul(s.gamblestake, factor); // a stake that would overflow stays
+    s.gamblestake = held_.stake;
     betred.setEnabled(true);
     betblack.setEnabled(true);
     cancelbet.setEnabled(true);
     showstake();
     gamblewin.show();
     gamblewin.move(700, 5000);
+    mode_ = Mode::Gamble;
 }
 
 void vorel::gamblelost()
 {
-    gambling_ = false;
     doublebutton.setEnabled(false);
     sounds.play(SoundId::RESOURCE_ID_113);
     gamblelose.show();
@@ -179,24 +195,23 @@ void vorel::gamblelost()
 
 void vorel::reopenaftergamble()
 {
+    mode_ = Mode::Idle;
     setLineButtons(true);
     setPlayButtons(true);
     coinsin.setEnabled(true);
     ++form.focusRequests;
-    form.keyPreview = true;
-    keeprecord();
+    keyson();
+    saveplayer();
 }
 
 void vorel::cancelbet_Click()
 {
-    if (revealing_) return;
+    if (!may(Action::GambleBet)) return;
     pandouble.hide();
     doublebutton.setEnabled(false);
-    if (gambling_ && checked::add(s.bank, s.gamblestake)) {
-        // What the gamble added to the win it started from.
-        checked::add(s.total, static_cast<std::int64_t>(s.gamblestake) - gambleEntryStake_);
-        gambling_ = false;
-    }
+    // The stake comes back; the statistic gains what the gamble added to the
+    // amount it started from.
+    held_.settleStake(s);
     sounds.play(SoundId::RESOURCE_ID_104);
     showcredit();
     LABWIN.setCaption(plainAmount(s.gamblestake));

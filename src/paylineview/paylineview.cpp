@@ -60,6 +60,9 @@ constexpr PaylineDrawing kDrawings[21] = {
 
 void vorel::mnupaylines_Click()
 {
+    if (!may(Action::Review)) return;
+    resume_ = mode_;
+    mode_ = Mode::Review;
     Timer1.stop();
     for (int i = 1; i <= 6; ++i) Lineflash[i].hide();
     platform_.yield();
@@ -85,6 +88,7 @@ void vorel::mnupaylines_Click()
 
 void vorel::l_MouseMove(int index)
 {
+    if (!may(Action::Reviewing)) return;
     const PaylineDrawing& d = kDrawings[index];
     const int segments = d.vertices - 1;
     for (int i = 1; i <= segments; ++i)
@@ -98,6 +102,8 @@ void vorel::l_MouseMove(int index)
 
 void vorel::Btnreturn2game_Click()
 {
+    if (!may(Action::Reviewing)) return;
+    mode_ = resume_;
     Timer1.start();
     if (s.autoplaying > 0) tmrautospin.start();
     for (int i = 1; i <= 6; ++i) Lineflash[i].hide();
@@ -106,7 +112,7 @@ void vorel::Btnreturn2game_Click()
         Picture[r].show();
     }
     for (int c = 1; c <= 15; ++c) flasher[c].hide();
-    form.keyPreview = true;
+    keyson();
     notes.setEnabled(true);
     coinsin.setEnabled(true);
     mnuabout.visible = true;

@@ -145,6 +145,7 @@ void frmvoreloptions::showPlayerOnMain()
 
 void frmvoreloptions::machine_Click(int index)
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(machine, index);
     slotchange(platform_, s_, index);
     ++nameFocusRequests;
@@ -192,6 +193,7 @@ void frmvoreloptions::writeStatistics(Moment when)
 
 bool frmvoreloptions::player1_KeyPress(int key)
 {
+    if (!loaded) return true;
     if (key != kEnter) return true;
     if (player1.empty() || characterCount(player1) > kLongestName) {
         platform_.messageBox(notice(player1.empty() ? "Nothing Entered" : "Name Too Long"));
@@ -210,12 +212,14 @@ bool frmvoreloptions::player1_KeyPress(int key)
 
 void frmvoreloptions::Amtpayout_Click(int index)
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(Amtpayout, index);
     s_.machinepay = kPayouts[index];
 }
 
 void frmvoreloptions::setspeed_Click(int index)
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(setspeed, index);
     s_.reelspeed = kSpeeds[index];
     speedlab = "Current Speed =   " + std::to_string(index + 1);
@@ -223,12 +227,14 @@ void frmvoreloptions::setspeed_Click(int index)
 
 void frmvoreloptions::sounds_Click(int index)
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(sounds, index);
     s_.soundonoff = index == 1 ? kTrue : kFalse;
 }
 
 void frmvoreloptions::wincounter_Click(int index)
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(wincounter, index);
     s_.winroll = index == 1 ? 1 : 0;
     wincounter[1].caption = index == 1 ? " ON" : "";
@@ -237,6 +243,7 @@ void frmvoreloptions::wincounter_Click(int index)
 
 void frmvoreloptions::Btndeletedetails_Click()
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     MessageBoxRequest ask;
     ask.text = "Are you sure you want to Delete Current Player's Details ?";
     ask.title = "Roder_vorel";
@@ -271,6 +278,7 @@ void frmvoreloptions::Btndeletedetails_Click()
 
 void frmvoreloptions::btnokplayer_Click()
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     main_.saveplayer();
     player1.clear();
     main_.form.enabled = true;
@@ -282,7 +290,7 @@ void frmvoreloptions::btnokplayer_Click()
 void frmvoreloptions::Form_QueryUnload()
 {
     if (!loaded) return;
-    main_.form.enabled = true;
+    main_.windowclosed(WindowId::Options);
     for (int c = 1; c <= 15; ++c) main_.flasher[c].hide();
     main_.doublebutton.setEnabled(false);
     if (s_.reelspeed == 0) s_.reelspeed = 1;
@@ -299,6 +307,7 @@ void frmvoreloptions::unload()
 
 void frmvoreloptions::cmdlargescreen_Click()
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     const ScreenSize screen = platform_.screenSize();
     if (screen.width != 800 || screen.height != 600) {
         main_.changemode(800, 600);
@@ -312,6 +321,7 @@ void frmvoreloptions::cmdlargescreen_Click()
 
 void frmvoreloptions::cmdorigonal_Click()
 {
+    if (!loaded) return; // the window is gone: nothing of it acts
     main_.restoremode();
     main_.form.left = 0;
     main_.form.top = 0;

@@ -7,8 +7,12 @@ namespace machine {
 void vorel::btnoptions_MouseDown()
 {
     btnoptions.hide();
-    // Not while free games run or a gamble is open.
-    if (s.freespin >= 1 || pandouble.visible()) return;
+    if (!may(Action::Window)) return;
+    // A coin still falling is the current player's before the window can
+    // change the player.
+    settleheldmoney();
+    resume_ = mode_;
+    mode_ = Mode::Window;
     sounds.play(SoundId::RESOURCE_ID_117);
     doublebutton.setEnabled(false);
     form.enabled = false;
@@ -25,7 +29,9 @@ void vorel::btnoptions_MouseUp()
 
 void vorel::mnuptble_Click()
 {
-    if (s.freespin >= 1) return;
+    if (!may(Action::Window)) return;
+    resume_ = mode_;
+    mode_ = Mode::Window;
     sounds.play(SoundId::RESOURCE_ID_117);
     pannomoney.hide();
     form.enabled = false;
@@ -34,7 +40,9 @@ void vorel::mnuptble_Click()
 
 void vorel::mnuabout_Click()
 {
-    if (s.freespin >= 1) return;
+    if (!may(Action::Window)) return;
+    resume_ = mode_;
+    mode_ = Mode::Window;
     sounds.play(SoundId::RESOURCE_ID_117);
     form.enabled = false;
     platform_.showWindow(WindowId::About);
@@ -47,7 +55,15 @@ void vorel::closeWindow(WindowId id)
         return;
     }
     platform_.unloadWindow(id);
+    windowclosed(id);
+}
+
+void vorel::windowclosed(WindowId id)
+{
     form.enabled = true;
+    if (mode_ != Mode::Window) return;
+    // Closing the options window withdraws the offer of the last win.
+    mode_ = id == WindowId::Options ? Mode::Idle : resume_;
 }
 
 void vorel::changemode(int, int)

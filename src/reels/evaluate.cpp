@@ -5,6 +5,8 @@
 
 #include "core/checked.h"
 #include "core/meters.h"
+#include "reels/freegames.h"
+#include "reels/payoutcontrol.h"
 
 namespace machine {
 
@@ -25,49 +27,56 @@ constexpr WinStep kWinSteps[] = {
     {1000, 90, SoundId::RESOURCE_ID_109},
 };
 
-// The payout control's return ratio, in per cent, with this game counted: the
-// feature is granted only while it does not exceed the payout level.
-bool featureWithheld(const MachineState& s)
-{
-    if (s.wager <= 0) return true;
-    const double ratio = (static_cast<double>(s.total) + 800.0 * s.betperline) / s.wager * 100.0;
-    return ratio > s.machinepay;
-}
-
 } // namespace
+
+bool vorel::decidegame()
+{
+    if (s.reelspeed == 0) s.reelspeed = 1;
+    if (s.freespin < 1) s.wintotake = 0;
+    s.gamblestake = 0;
+    evaluatePaid(s, s.lines, s.betperline, s);
+    const i32 bet = s.totalBet();
+
+    // The payout control decides before any money moves: a withheld
+    // feature's game is never counted, and is played again.
+    if (s.featurecount > 1 && withholdsFeature(std::int64_t{s.total} + s.gamewin, std::int64_t{s.wager} + bet,
+                                               s.betperline, s.machinepay)) {
+        s.featurecount = 0;
+        s.featureonreel1 = 0;
+        s.gamewin = 0;
+        s.scatters = 0;
+        return false;
+    }
+
+    checked::add(s.total, s.gamewin);
+    checked::add(s.wager, bet);
+    checked::add(s.games, 1);
+    checked::sub(s.bank, bet);
+    lbllast.setCaption(plainAmount(bet));
+    if (s.featurecount > 1) {
+        // Granted. Its free games replay these stops, so what it pays is
+        // known now and held whole, the triggering win included; nothing
+        // that leaves the cabinet is open until it has been paid.
+        checked::add(s.howmanyspins, 1);
+        checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
+        held_.featureCounted = s.gamewin;
+        mode_ = Mode::Feature;
+        mnupaylines.enabled = false;
+        mnuabout.enabled = false;
+        mnuptble.enabled = false;
+    } else {
+        held_.win = s.gamewin;
+    }
+    // A process killed from here on keeps this game as a close would.
+    saveplayer();
+    return true;
+}
 
 void vorel::evaluate()
 {
-    const i32 bet = s.totalBet();
     // The payout control may withhold a triggered feature: the game is then
-    // undone and played again with new stops, until a game stands.
-    for (;;) {
-        if (s.reelspeed == 0) s.reelspeed = 1;
-        if (s.freespin < 1) s.wintotake = 0;
-        s.gamblestake = 0;
-        evaluatePaid(s, s.lines, s.betperline, s);
-
-        const bool counted = checked::add(s.total, s.gamewin);
-        const bool wagered = checked::add(s.wager, bet);
-        const bool played = checked::add(s.games, 1);
-        const bool taken = checked::sub(s.bank, bet);
-        lbllast.setCaption(plainAmount(bet));
-
-        if (s.featurecount > 1 && featureWithheld(s)) {
-            s.featurecount = 0;
-            s.featureonreel1 = 0;
-            if (wagered) checked::sub(s.wager, bet);
-            if (counted) checked::sub(s.total, s.gamewin);
-            if (taken) checked::add(s.bank, bet);
-            if (played) checked::sub(s.games, 1);
-            s.gamewin = 0;
-            s.scatters = 0;
-            drawgame();
-            continue;
-        }
-        break;
-    }
-    unsettledWin_ = s.featurecount > 1 ? 0 : s.gamewin;
+    // played again with new stops, until a game stands.
+    while (!decidegame()) drawgame();
 
     showcredit();
     platform_.yield();
@@ -113,8 +122,7 @@ void vorel::evaluate()
     }
 
     if (s.featurecount < 2) {
-        checked::add(s.bank, s.gamewin);
-        unsettledWin_ = 0;
+        held_.settleWin(s);
         LABWIN.setCaption(plainAmount(s.gamewin));
         lblwin.setCaption(dollars(s.gamewin));
         platform_.yield();
@@ -125,20 +133,17 @@ void vorel::evaluate()
         if (s.gamewin > 0 && s.autoplaying < 1) {
             doublebutton.setEnabled(true);
             s.winstep = 1;
+            afterGame_ = Mode::WinOffered;
         }
-        keeprecord();
+        saveplayer();
         platform_.yield();
     } else {
-        checked::add(s.howmanyspins, 1);
         Timer1.start();
         tmrautospin.stop();
         s.winstep = 1;
         checked::add(s.wintotake, s.gamewin);
-        triggerWin_ = s.gamewin;
         s.scatters = 0;
         sounds.playLooped(SoundId::RESOURCE_ID_116);
-        // The record waits for the feature's end: a run cut short before it
-        // leaves the store as it was before this game.
         platform_.yield();
     }
 }

@@ -3,6 +3,7 @@
 // credited when the last one is done.
 #include "core/checked.h"
 #include "core/vorel.h"
+#include "reels/freegames.h"
 
 namespace machine {
 
@@ -20,12 +21,14 @@ int featureDelay(i32 gamewin)
     return 15;
 }
 
-constexpr int kFreeGames = 15;
-
 } // namespace
 
 void vorel::Timerfeature_Timer()
 {
+    if (mode_ != Mode::Feature) {
+        Timerfeature.stop();
+        return;
+    }
     ++s.featuretick;
     if (s.featuretick < featureDelay(s.gamewin)) return;
     s.featuretick = 0;
@@ -50,18 +53,22 @@ void vorel::Timerfeature_Timer()
     labthiswin.hide();
     LABLASTBET.show();
     tmrmovefish.stop();
+    // Back to the game: the winnings are offered to the gamble unless
+    // autoplay goes on.
+    mode_ = s.autoplaying < 1 ? Mode::WinOffered : Mode::Idle;
     if (s.autoplaying < 1) {
         mnuabout.enabled = true;
         mnupaylines.enabled = true;
+        mnuptble.enabled = true;
         btnoptions.setEnabled(true);
         coinsin.setEnabled(true);
         doublebutton.setEnabled(true);
+        offerplay();
     }
-    // The triggering game's win is in `total` already; count it once.
-    checked::add(s.total, static_cast<std::int64_t>(s.wintotake) - triggerWin_);
-    checked::add(s.bank, s.wintotake);
-    s.lastcollected = s.wintotake;
-    triggerWin_ = 0;
+    // The winnings held since the grant are credited; the triggering game's
+    // win is in `total` already and is counted once.
+    s.lastcollected = held_.feature;
+    held_.settleFeature(s);
     showcredit();
     Timerfeature.stop();
     Timer4.stop();
@@ -72,7 +79,7 @@ void vorel::Timerfeature_Timer()
         s.autopause = 80;
         tmrtick.start();
     }
-    keeprecord();
+    saveplayer();
 }
 
 void vorel::walk()

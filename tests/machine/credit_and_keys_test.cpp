@@ -45,7 +45,7 @@ TEST(Coins, TwoPressesDuringOneDropCreditOnce)
     EXPECT_EQ(g.s().bank, 25);
 }
 
-TEST(Notes, NoteCreditsAtOnceButNotDuringTheFeature)
+TEST(Notes, NoteCreditsAtOnce)
 {
     Game g;
     g.storePlayer(1, "soundonoff", "-1");
@@ -58,11 +58,6 @@ TEST(Notes, NoteCreditsAtOnceButNotDuringTheFeature)
     EXPECT_EQ(g.m.PANELBANK.caption(), "5000");
     // The button click is cut off by the stop that follows it.
     ASSERT_GE(g.platform.trace.size(), 2u);
-
-    g.s().freespin = 3;
-    g.tap(g.m.notes);
-    g.run(0);
-    EXPECT_EQ(g.s().bank, 5000);
 }
 
 TEST(Credit, ReopensPlayAfterCreditRanOut)

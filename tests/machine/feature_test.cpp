@@ -55,9 +55,11 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_EQ(s.wintotake, triggerWin);
     EXPECT_EQ(s.bank, 1000 - 20); // the triggering win is held
     EXPECT_TRUE(g.platform.playing == SoundId::RESOURCE_ID_116 && g.platform.sounds.back().looped);
-    // Killed now, the run would leave the record as it was before the game.
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1000");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "wager"), "100000");
+    // Killed now, the record already holds the whole feature.
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
+    EXPECT_EQ(g.platform.get("zovev", "player1", "total"), std::to_string(50000 + triggerWin + freeWins));
+    EXPECT_EQ(g.platform.get("zovev", "player1", "wager"), "100020");
+    EXPECT_EQ(g.platform.get("zovev", "player1", "howmanyspins"), "1");
 
     std::vector<int> cells;
     ASSERT_TRUE(g.platform.runUntil(
@@ -83,16 +85,48 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.stop[k], trigger[static_cast<std::size_t>(k - 1)]);
 }
 
-TEST_F(Feature, ClosingDuringTheFeatureKeepsWhatItHasWon)
+TEST_F(Feature, ClosingDuringTheFeatureKeepsAllOfIt)
 {
     g.tap(g.m.pplay[1]);
     g.run(10);
     ASSERT_TRUE(g.platform.runUntil([&] { return g.s().freespin == 5; }, 200'000));
-    const int held = g.s().wintotake;
     g.closeWindow();
     g.run(10);
     ASSERT_TRUE(g.platform.ended());
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(1000 - 20 + held));
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
+}
+
+// From its grant to its end the feature runs alone: no note goes in, nothing
+// leaves the cabinet, no game starts, even with every control forced.
+TEST_F(Feature, NothingElseRunsDuringTheFeature)
+{
+    g.tap(g.m.pplay[1]);
+    g.run(10);
+    ASSERT_TRUE(g.platform.runUntil([&] { return g.s().freespin == 3; }, 200'000));
+    auto& m = g.m;
+    const auto heard = g.platform.sounds.size();
+    g.platform.perform([&] {
+        m.notes_MouseDown();
+        m.btnoptions_MouseDown();
+        m.mnuabout_Click();
+        m.mnuptble_Click();
+        m.mnupaylines_Click();
+        m.autoplayon_MouseDown();
+        m.play_Click(3);
+        m.doublebutton_MouseDown();
+        int space = ' ';
+        m.Form_KeyPress(space);
+    });
+    EXPECT_EQ(g.s().bank, 1000 - 20);
+    EXPECT_EQ(m.options(), nullptr);
+    EXPECT_TRUE(g.platform.openWindows.empty());
+    EXPECT_TRUE(m.reel[1].visible());
+    EXPECT_EQ(g.s().autoplaying, 0);
+    EXPECT_EQ(g.s().games, 1);
+    EXPECT_FALSE(m.pandouble.visible());
+    EXPECT_EQ(m.mode(), machine::Mode::Feature);
+    // The note's face still clicks; nothing else is heard.
+    EXPECT_LE(g.platform.sounds.size(), heard + 1);
 }
 
 TEST_F(Feature, AFreeGameWithoutAWinWaitsTwoSeconds)

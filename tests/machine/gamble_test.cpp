@@ -4,27 +4,51 @@
 
 #include <ostream>
 
+#include "core/meters.h"
 #include "support/game.h"
+#include "support/stops.h"
 
 namespace {
 
 using test::Game;
 
+// A real winning game, then its win taken to the gamble: the only way in.
 struct Gamble : ::testing::Test {
     Game g;
+    int win = 0;      // the game's win, the stake on entry
+    int entered = 0;  // the credit once the stake is out of it
+    int totalWon = 0; // the statistic once the game has counted
     void SetUp() override
     {
         g.storePlayer(1, "bank", "1000");
         g.start();
     }
-    // A win of `amount` is credited and offered.
-    void enter(int amount, int lastcollected = 0)
+    void enter()
     {
-        g.s().gamewin = amount;
-        g.s().lastcollected = lastcollected;
-        g.m.doublebutton.setEnabled(true);
+        static const test::Stops stops = *test::findStops(
+            [](const test::PaidResult& r) { return r.wins.gamewin >= 10 && r.table.featurecount < 2; });
+        win = test::playStops(stops, 20, 1).wins.gamewin;
+        test::queueStops(g.platform.draws, stops);
+        g.tap(g.m.pplay[1]);
+        g.run(8000);
+        totalWon = g.s().total;
         g.tap(g.m.doublebutton);
         g.run(10);
+        entered = 1000 - 20;
+    }
+    // A granted feature played to its end, then its winnings to the gamble.
+    void enterAfterFeature()
+    {
+        g.s().wager = 100000; // a player well down: the payout control grants
+        g.s().total = 50000;
+        test::queueStops(g.platform.draws, {20, 5, 9, 12, 18});
+        g.tap(g.m.pplay[1]);
+        g.run(400000);
+        win = g.s().lastcollected;
+        totalWon = g.s().total;
+        g.tap(g.m.doublebutton);
+        g.run(10);
+        entered = g.s().bank;
     }
     void bet(machine::Control& button, int card)
     {
@@ -33,18 +57,19 @@ struct Gamble : ::testing::Test {
         g.run(5000);
     }
     int placeOf(int slot) { return (g.m.historypic[slot].rect().left - 360) / 600 + 1; }
+    static std::string amount(int credits) { return std::to_string(credits); }
 };
 
 TEST_F(Gamble, EnteringTakesTheStakeAndShowsWhatItMayWin)
 {
-    enter(250);
+    enter();
     EXPECT_TRUE(g.m.pandouble.visible());
-    EXPECT_EQ(g.m.risklab.caption(), "At Risk  250");
-    EXPECT_EQ(g.m.lblblackred.caption(), "Black/Red Win = 500");
-    EXPECT_EQ(g.m.lblsuit.caption(), "Suit Win = 1000");
-    EXPECT_EQ(g.m.LABWIN.caption(), "250");
-    EXPECT_EQ(g.m.lblwin.caption(), "$ 2.5");
-    EXPECT_EQ(g.s().bank, 750);
+    EXPECT_EQ(g.m.risklab.caption(), "At Risk  " + amount(win));
+    EXPECT_EQ(g.m.lblblackred.caption(), "Black/Red Win = " + amount(2 * win));
+    EXPECT_EQ(g.m.lblsuit.caption(), "Suit Win = " + amount(4 * win));
+    EXPECT_EQ(g.m.LABWIN.caption(), amount(win));
+    EXPECT_EQ(g.m.lblwin.caption(), machine::dollars(win));
+    EXPECT_EQ(g.s().bank, entered);
     EXPECT_EQ(g.m.piccardholder.picture().name, "imagelistcards/10");
     EXPECT_FALSE(g.m.pplay[1].enabled());
     EXPECT_FALSE(g.m.coinsin.enabled());
@@ -53,8 +78,9 @@ TEST_F(Gamble, EnteringTakesTheStakeAndShowsWhatItMayWin)
 
 TEST_F(Gamble, FeatureWinningsAreTheStakeOnlyRightAfterTheFeature)
 {
-    enter(40, 1200);
-    EXPECT_EQ(g.s().gamblestake, 1200);
+    enterAfterFeature();
+    ASSERT_GT(win, 0);
+    EXPECT_EQ(g.s().gamblestake, win);
     EXPECT_EQ(g.s().lastcollected, 0);
 }
 
@@ -71,19 +97,19 @@ class GambleBets : public Gamble, public ::testing::WithParamInterface<BetCase> 
 TEST_P(GambleBets, CardDecides)
 {
     const auto& c = GetParam();
-    enter(100);
+    enter();
     std::string b = c.button;
     machine::Control& button = b == "red" ? g.m.betred : b == "black" ? g.m.betblack : g.m.suitbet[b[4] - '0'];
     bet(button, c.card);
     const int factor = b.rfind("suit", 0) == 0 ? 4 : 2;
     if (c.wins) {
-        EXPECT_EQ(g.s().gamblestake, 100 * factor);
+        EXPECT_EQ(g.s().gamblestake, win * factor);
         EXPECT_TRUE(g.m.pandouble.visible());
         EXPECT_TRUE(g.m.gamblewin.visible());
     } else {
         EXPECT_FALSE(g.m.pandouble.visible());
         EXPECT_EQ(g.m.LABWIN.caption(), "No Win");
-        EXPECT_EQ(g.s().bank, 900);
+        EXPECT_EQ(g.s().bank, entered);
     }
     EXPECT_EQ(g.m.piccardholder.picture().name, "imagelistcards/" + std::to_string(c.card));
 }
@@ -98,46 +124,46 @@ INSTANTIATE_TEST_SUITE_P(Gamble, GambleBets,
 
 TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
 {
-    enter(100);
+    enter();
     bet(g.m.betred, 1);
     bet(g.m.betblack, 2);
     bet(g.m.betred, 3);
-    EXPECT_EQ(g.s().gamblestake, 800);
-    EXPECT_EQ(g.m.LABWIN.caption(), "100");
-    EXPECT_EQ(g.m.risklab.caption(), "At Risk  800");
+    EXPECT_EQ(g.s().gamblestake, 8 * win);
+    EXPECT_EQ(g.m.LABWIN.caption(), amount(win));
+    EXPECT_EQ(g.m.risklab.caption(), "At Risk  " + amount(8 * win));
     g.click(g.m.cancelbet);
     g.run(10);
-    EXPECT_EQ(g.s().bank, 1000 + 700);
-    EXPECT_EQ(g.s().total, 700);
-    EXPECT_EQ(g.m.LABWIN.caption(), "800");
-    EXPECT_EQ(g.m.lblwin.caption(), "$ 8");
+    EXPECT_EQ(g.s().bank, entered + 8 * win);
+    EXPECT_EQ(g.s().total, totalWon + 7 * win);
+    EXPECT_EQ(g.m.LABWIN.caption(), amount(8 * win));
+    EXPECT_EQ(g.m.lblwin.caption(), machine::dollars(8 * win));
     EXPECT_FALSE(g.m.pandouble.visible());
     EXPECT_FALSE(g.m.doublebutton.enabled());
     EXPECT_TRUE(g.m.pplay[1].enabled());
     EXPECT_TRUE(g.m.form.keyPreview);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1700");
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 8 * win));
 }
 
 TEST_F(Gamble, CollectingAtOnceChangesNothing)
 {
-    enter(40, 1200);
+    enterAfterFeature();
     g.click(g.m.cancelbet);
     g.run(10);
-    EXPECT_EQ(g.s().bank, 1000);
-    EXPECT_EQ(g.s().total, 0); // no statistic for money that was not won
+    EXPECT_EQ(g.s().bank, entered + win);
+    EXPECT_EQ(g.s().total, totalWon); // no statistic for money that was not won
 }
 
 TEST_F(Gamble, LossPausesThenReopensPlay)
 {
-    enter(300);
+    enter();
     g.platform.draws.push_back(1); // clubs
     g.click(g.m.betred);
     g.run(100);
     EXPECT_TRUE(g.m.gamblelose.visible());
     EXPECT_FALSE(g.m.pandouble.visible()); // hidden after the 3-second pause
     EXPECT_EQ(g.m.risklab.caption(), "No Win  ");
-    EXPECT_EQ(g.s().bank, 700);
-    EXPECT_EQ(g.s().total, 0);
+    EXPECT_EQ(g.s().bank, entered);
+    EXPECT_EQ(g.s().total, totalWon);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(g.m.pplay[i].enabled());
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.m.payline[i].enabled());
     EXPECT_TRUE(g.m.coinsin.enabled());
@@ -148,7 +174,7 @@ TEST_F(Gamble, LossPausesThenReopensPlay)
 
 TEST_F(Gamble, HistoryKeepsTheLastFiveCardsOldestLeft)
 {
-    enter(10);
+    enter();
     const int cards[] = {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3};
     for (int n = 1; n <= 11; ++n) {
         g.platform.draws.push_back(cards[n - 1] - 1);
@@ -175,7 +201,7 @@ TEST_F(Gamble, HistoryKeepsTheLastFiveCardsOldestLeft)
 
 TEST_F(Gamble, SuitBetShowsItsCardInTheHistoryBeforeTheReveal)
 {
-    enter(10);
+    enter();
     std::string historyAtFirstFrame;
     g.platform.onPresent = [&] {
         if (historyAtFirstFrame.empty()) historyAtFirstFrame = g.m.historypic[1].picture().name + "|";
@@ -192,13 +218,22 @@ TEST_F(Gamble, SuitBetShowsItsCardInTheHistoryBeforeTheReveal)
     EXPECT_EQ(g.m.historypic[2].picture().name, "imagelistcards/8");
 }
 
+TEST_F(Gamble, TheOptionsWindowWaitsForTheGambleToEnd)
+{
+    enter();
+    g.tap(g.m.btnoptions);
+    g.run(0);
+    EXPECT_EQ(g.m.options(), nullptr);
+    EXPECT_TRUE(g.m.form.enabled);
+}
+
 TEST_F(Gamble, ClosingTheWindowCollectsTheStake)
 {
-    enter(100);
+    enter();
     bet(g.m.betred, 1);
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "1100");
+    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 2 * win));
 }
 
 } // namespace

@@ -196,21 +196,6 @@ TEST_F(Options, LargeScreenFillsTheScreenUnlessItIsAlready800x600)
     EXPECT_EQ(g.platform.boxes.back().text, "Already 800 X 600 resolution !!\r");
 }
 
-TEST_F(Options, DoesNotOpenDuringFreeGamesOrAGamble)
-{
-    g.start();
-    g.s().freespin = 2;
-    g.tap(g.m.btnoptions);
-    g.run(0);
-    EXPECT_EQ(g.m.options(), nullptr);
-    g.s().freespin = 0;
-    g.m.pandouble.show();
-    g.tap(g.m.btnoptions);
-    g.run(0);
-    EXPECT_EQ(g.m.options(), nullptr);
-    EXPECT_TRUE(g.m.form.enabled);
-}
-
 TEST(SecondaryWindows, PayTableAndAboutDisableTheMainWindowWhileOpen)
 {
     Game g;
@@ -225,13 +210,6 @@ TEST(SecondaryWindows, PayTableAndAboutDisableTheMainWindowWhileOpen)
     EXPECT_FALSE(g.platform.openWindows.count(WindowId::About));
     g.platform.perform([&] { g.m.closeWindow(WindowId::PayTable); });
     EXPECT_TRUE(g.m.form.enabled);
-
-    g.s().freespin = 1; // nothing during the free games, not even a click
-    const auto heard = g.platform.sounds.size();
-    g.menu(g.m.mnuabout);
-    g.run(0);
-    EXPECT_FALSE(g.platform.openWindows.count(WindowId::About));
-    EXPECT_EQ(g.platform.sounds.size(), heard);
 }
 
 } // namespace

@@ -25,12 +25,6 @@ SlotOutcome slotOutcome(const LineMath& m, const machine::RandomStream& stream, 
     return {g.paid, g.feature, g.trigger};
 }
 
-bool withholdsFeature(std::int64_t won, std::int64_t wagered, int betperline, int level)
-{
-    const double ratio = (static_cast<double>(won) + 800.0 * betperline) / static_cast<double>(wagered) * 100.0;
-    return ratio > level;
-}
-
 double SimulateResult::halfWidth95(int totalBet) const
 {
     if (games < 2) return 0.0;
@@ -143,18 +137,16 @@ SimulateResult simulate(const SimulateOptions& o)
         for (;;) {
             const SlotOutcome& s = nextSlot();
             const std::int64_t paid = s.paid * o.betperline;
+            // The payout control: the feature is withheld while the player's
+            // return with this game, counting 800 credits per line of it,
+            // would stand above the level; the game is then played again.
+            if (s.trigger && withholdsFeature(r.won + paid, r.wagered + bet, o.betperline, o.level)) {
+                ++r.withheld;
+                continue;
+            }
             r.won += paid;
             r.wagered += bet;
             if (s.trigger) {
-                // The payout control: the feature is withheld while the
-                // player's return, counting 800 credits per line of it, would
-                // stand above the level; the game is then played again.
-                if (withholdsFeature(r.won, r.wagered, o.betperline, o.level)) {
-                    r.won -= paid;
-                    r.wagered -= bet;
-                    ++r.withheld;
-                    continue;
-                }
                 ++r.granted;
                 const std::int64_t feature = s.feature * o.betperline;
                 r.won += feature;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "reels/payoutcontrol.h"
 #include "linemath.h"
 #include "par.h"
 
@@ -37,10 +38,8 @@ struct SlotOutcome {
     bool trigger = false;
 };
 
-// The payout control's test when a paid game triggers the feature, with that
-// game already counted in `won` and `wagered`: the feature is withheld when
-// (won + 800 * betperline) / wagered * 100 is above the level.
-bool withholdsFeature(std::int64_t won, std::int64_t wagered, int betperline, int level);
+// The machine's payout control decides here too.
+using machine::withholdsFeature;
 
 Stops slotStops(const machine::RandomStream& stream, std::uint64_t slot);
 SlotOutcome slotOutcome(const LineMath& m, const machine::RandomStream& stream, std::uint64_t slot, int lines);

@@ -1,0 +1,17 @@
+// The free games of a granted feature replay the triggering stops, so what all
+// fifteen of them win is known the moment the feature is granted.
+#pragma once
+
+#include <cstdint>
+
+#include "core/array1.h"
+
+namespace machine {
+
+inline constexpr int kFreeGames = 15;
+
+// The sum of free games 1..15 on `stops` with `lines` paylines at
+// `betperline`; the triggering game's own win is not in it.
+std::int32_t freeGamesWin(const Array1<std::int16_t, 5>& stops, int lines, int betperline);
+
+} // namespace machine
