@@ -75,6 +75,9 @@ void slotchange(Platform& platform, MachineState& s, int slot)
     s.total = 0;
     s.bank = 0;
     s.games = 0;
+    // A vacant slot starts with no statistics of its own, not the previous
+    // player's feature count.
+    s.howmanyspins = 0;
     s.currentplayer.clear();
     if (loadplayer(platform, s, slot) > 0) s.reelspeed = 1;
 }

@@ -34,9 +34,19 @@ namespace {
 
 // Names what runs in `dispatching` for as long as it runs.
 struct Dispatching {
-    std::vector<std::string>& stack;
-    Dispatching(std::vector<std::string>& s, std::string label) : stack(s) { stack.push_back(std::move(label)); }
-    ~Dispatching() { stack.pop_back(); }
+    std::vector<std::string>& labels;
+    std::vector<std::uint64_t>& ids;
+    Dispatching(ScriptedPlatform& p, std::string label) : labels(p.dispatching), ids(p.dispatchIds)
+    {
+        static std::uint64_t next = 0;
+        labels.push_back(std::move(label));
+        ids.push_back(++next);
+    }
+    ~Dispatching()
+    {
+        labels.pop_back();
+        ids.pop_back();
+    }
     Dispatching(const Dispatching&) = delete;
     Dispatching& operator=(const Dispatching&) = delete;
 };
@@ -52,7 +62,7 @@ void ScriptedPlatform::fire(TimerId id)
     t.due = (t.due + t.interval > now_) ? t.due + t.interval : now_ + t.interval;
     t.inHandler = true;
     try {
-        Dispatching scope(dispatching, "timer " + std::to_string(index(id)));
+        Dispatching scope(*this, "timer " + std::to_string(index(id)));
         if (sink_) sink_->timerTick(id);
     } catch (...) {
         timers_[index(id)].inHandler = false;
@@ -63,7 +73,7 @@ void ScriptedPlatform::fire(TimerId id)
 
 void ScriptedPlatform::handle(Input& in)
 {
-    Dispatching scope(dispatching, std::move(in.label));
+    Dispatching scope(*this, std::move(in.label));
     in.fn();
 }
 

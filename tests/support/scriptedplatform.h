@@ -51,8 +51,10 @@ public:
     bool ended() const { return ended_; }
 
     // What is being handled now, outermost first: the labels of the inputs
-    // and "timer <n>" for the ticks, nested where a handler yields.
+    // and "timer <n>" for the ticks, nested where a handler yields; and a
+    // number that tells each dispatch apart.
     std::vector<std::string> dispatching;
+    std::vector<std::uint64_t> dispatchIds;
 
     // A kill: after this many more calls into the platform (yield, pause,
     // present, a store write or flush, a draw) the process is gone at once,

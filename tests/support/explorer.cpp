@@ -1,0 +1,742 @@
+// The random-play explorer and its ledger.
+#include "support/explorer.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "core/vorel.h"
+#include "reels/paylines.h"
+#include "reels/symbols.h"
+#include "support/game.h"
+#include "support/oracle.h"
+
+namespace test {
+
+namespace {
+
+using machine::MessageAnswer;
+using machine::TimerId;
+using machine::WindowId;
+
+constexpr int kSlots = 6;
+constexpr std::int64_t kMaxCredit = std::numeric_limits<std::int32_t>::max();
+
+// What one player owns, as the ledger counts it: everything in play already
+// settled, which is what a close puts in the record.
+struct Account {
+    std::int64_t bank = 0, invested = 0, wager = 0, total = 0, games = 0, spins = 0;
+    friend bool operator==(const Account&, const Account&) = default;
+};
+
+std::string describe(const Account& a)
+{
+    std::ostringstream o;
+    o << "bank " << a.bank << ", invested " << a.invested << ", wager " << a.wager << ", total " << a.total
+      << ", games " << a.games << ", features " << a.spins;
+    return o.str();
+}
+
+struct Ledger {
+    std::array<Account, kSlots + 1> accounts{}; // 1..6
+    int slot = 1;
+    // The gamble: what entering it would stake, and a gamble going on after a
+    // won card with its stake and the stake it started from.
+    std::int64_t offer = 0;
+    bool gambling = false;
+    std::int64_t stake = 0;
+    std::int64_t entry = 0;
+
+    Account& current() { return accounts[static_cast<std::size_t>(slot)]; }
+};
+
+// Stops whose paid game has a property, found once with the plain evaluator.
+struct StopLists {
+    std::vector<OracleStops> triggers, bigWins, scatters;
+    StopLists()
+    {
+        std::mt19937_64 rng(97);
+        std::uniform_int_distribution<int> stop(1, machine::kStops);
+        for (int i = 0; i < 400000 && (triggers.size() < 64 || bigWins.size() < 64 || scatters.size() < 64); ++i) {
+            OracleStops st;
+            for (int k = 1; k <= 5; ++k) st[k] = stop(rng);
+            const OracleGame g = oraclePaid(st);
+            if (g.triggers() && triggers.size() < 64) triggers.push_back(st);
+            else if (g.win(20, 1) >= 100 && bigWins.size() < 64) bigWins.push_back(st);
+            else if (g.scatters >= 3 && scatters.size() < 64) scatters.push_back(st);
+        }
+    }
+};
+
+const StopLists& stopLists()
+{
+    static const StopLists lists;
+    return lists;
+}
+
+bool isPrefix(const std::vector<std::uint64_t>& a, const std::vector<std::uint64_t>& b)
+{
+    return a.size() <= b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+class Explorer {
+public:
+    Explorer(std::uint64_t seed) : seed_(seed), rng_(seed) {}
+
+    // Runs `events` inputs; returns false with `failure_` on the first fault.
+    bool run(int events);
+    const std::string& failure() const { return failure_; }
+    int eventsMade() const { return made_; }
+    ExploreReport counts; // games, features, cards, credits, closes, kills
+
+private:
+    // ---- the machine under test -------------------------------------------
+    ScriptedPlatform& p() { return game_->platform; }
+    machine::vorel& m() { return game_->m; }
+    void boot(const std::map<ScriptedPlatform::Key, std::string>& store);
+    void seedStore(std::map<ScriptedPlatform::Key, std::string>& store);
+    int draw(int n);
+
+    // ---- the ledger ----------------------------------------------------------
+    void stopDrawn(int stop);
+    void gameDecided(const OracleStops& stops);
+    void cardDrawn(int card);
+    void credit(std::int64_t amount);
+    void snapshot() { snapshots_.push_back(ledger_); }
+    bool storeHolds(const Ledger& l, std::string* why = nullptr) const;
+    Account stored(int slot) const;
+
+    // ---- checks --------------------------------------------------------------
+    void fault(const std::string& what);
+    void checkAlive();
+    void afterEnd();
+
+    // ---- inputs --------------------------------------------------------------
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+    void post(std::string label, std::function<void()> fn);
+    void postRandomInput();
+    // An input that does something in the present mode (the explorer looks
+    // at the mode only to choose; the ledger never reads it).
+    void postFittingInput();
+    void postTap(machine::Control& c);
+    void postForced();
+    void postOptions();
+    void event();
+
+    std::uint64_t seed_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<Game> game_;
+    Ledger ledger_;
+    std::vector<Ledger> snapshots_; // the ledger since the last check, oldest first
+    std::vector<int> group_;        // the stops of the game being drawn
+    std::deque<int> planned_;       // stops chosen for the draws to come
+    std::vector<std::uint64_t> gameOwner_;
+    bool replayExpected_ = false;
+    std::vector<std::string> log_;
+    std::string failure_;
+    int made_ = 0;
+};
+
+// ---------------------------------------------------------------- machine ----
+
+void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
+{
+    const int levels[] = {100, 150, 180};
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (slot > 1 && chance(0.5)) continue;
+        const std::string section = "player" + std::to_string(slot);
+        Account& a = ledger_.accounts[static_cast<std::size_t>(slot)];
+        a.bank = pick(3) == 0 ? 0 : pick(20000);
+        a.invested = pick(50000);
+        // Well down on the machine more often than not, so that the payout
+        // control grants features.
+        a.wager = pick(200000);
+        a.total = a.wager * (30 + pick(80)) / 100;
+        a.games = a.wager / 20;
+        a.spins = pick(50);
+        const auto put = [&](const char* key, std::int64_t v) { store[{"zovev", section, key}] = std::to_string(v); };
+        put("bank", a.bank);
+        put("amountinvested", a.invested);
+        put("wager", a.wager);
+        put("total", a.total);
+        put("games", a.games);
+        put("howmanyspins", a.spins);
+        put("machinepay", levels[pick(3)]);
+        put("reelspeed", pick(2) ? 1 : 10);
+        put("soundonoff", pick(2) ? -1 : 0);
+        put("winroll", pick(2));
+        store[{"zovev", section, "currentplayer"}] = "P" + std::to_string(slot);
+    }
+    if (chance(0.5)) store[{"lerov", "notice", "autoplay"}] = "-1";
+}
+
+void Explorer::boot(const std::map<ScriptedPlatform::Key, std::string>& store)
+{
+    game_ = std::make_unique<Game>();
+    p().store = store;
+    p().drawSource = [this](int n) { return draw(n); };
+    ledger_.slot = 1;
+    ledger_.gambling = false;
+    ledger_.offer = 0;
+    group_.clear();
+    planned_.clear();
+    gameOwner_.clear();
+    replayExpected_ = false;
+    game_->start();
+}
+
+int Explorer::draw(int n)
+{
+    if (n == 4) {
+        const int card = pick(4);
+        cardDrawn(card + 1);
+        return card;
+    }
+    if (planned_.empty()) {
+        const StopLists& lists = stopLists();
+        const std::vector<OracleStops>* list = nullptr;
+        switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2: list = &lists.triggers; break;
+        case 3:
+        case 4: list = &lists.bigWins; break;
+        case 5: list = &lists.scatters; break;
+        default: break;
+        }
+        for (int k = 1; k <= 5; ++k)
+            planned_.push_back(list ? (*list)[static_cast<std::size_t>(pick(static_cast<int>(list->size())))][k]
+                                    : pick(machine::kStops) + 1);
+    }
+    const int stop = planned_.front();
+    planned_.pop_front();
+    stopDrawn(stop);
+    return stop - 1;
+}
+
+// ----------------------------------------------------------------- ledger ----
+
+void Explorer::stopDrawn(int stop)
+{
+    if (m().s.bank < 0) fault("the credit is below zero");
+    if (group_.empty()) {
+        const std::vector<std::uint64_t>& now = p().dispatchIds;
+        if (now == gameOwner_) {
+            if (!replayExpected_) fault("a game drew its stops twice without a withheld feature");
+        } else {
+            if (replayExpected_) fault("a withheld feature's game was not played again");
+            if (!gameOwner_.empty() && isPrefix(gameOwner_, now))
+                fault("a second game started inside a running game");
+        }
+        gameOwner_ = now;
+        replayExpected_ = false;
+    }
+    group_.push_back(stop);
+    if (group_.size() < 5) return;
+    OracleStops st;
+    for (int k = 1; k <= 5; ++k) st[k] = group_[static_cast<std::size_t>(k - 1)];
+    group_.clear();
+    gameDecided(st);
+}
+
+void Explorer::gameDecided(const OracleStops& stops)
+{
+    // The bet in force is the player's choice; the money is the ledger's.
+    const int lines = m().s.lines;
+    const int bet = m().s.betperline;
+    const int level = m().s.machinepay;
+    const std::int64_t totalBet = std::int64_t{lines} * bet;
+    const OracleGame g = oraclePaid(stops);
+    const std::int64_t win = g.win(lines, bet);
+    Account& a = ledger_.current();
+    if (g.triggers()) {
+        const std::int64_t wagered = a.wager + totalBet;
+        const double ratio = (static_cast<double>(a.total + win) + 800.0 * bet) / static_cast<double>(wagered) * 100.0;
+        if (wagered <= 0 || ratio > level) {
+            replayExpected_ = true;
+            return;
+        }
+    }
+    ++counts.games;
+    a.wager += totalBet;
+    a.games += 1;
+    a.total += win;
+    a.bank += win - totalBet;
+    std::int64_t feature = 0;
+    if (g.triggers()) {
+        for (int n = 1; n <= machine::kCells; ++n) feature += oracleFreeWin(stops, n, lines, bet);
+        ++counts.features;
+        a.spins += 1;
+        a.bank += feature;
+        a.total += feature;
+    }
+    ledger_.offer = win + feature;
+    ledger_.gambling = false;
+    snapshot();
+}
+
+void Explorer::cardDrawn(int card)
+{
+    if (m().s.bank < 0) fault("the credit is below zero");
+    const std::string& label = p().dispatching.empty() ? std::string() : p().dispatching.back();
+    int factor = 0;
+    bool won = false;
+    if (label.find("betred") != std::string::npos) factor = 2, won = card == 1 || card == 3;
+    else if (label.find("betblack") != std::string::npos) factor = 2, won = card == 2 || card == 4;
+    else if (const auto at = label.find("suitbet("); at != std::string::npos)
+        factor = 4, won = card == label[at + 8] - '0';
+    if (factor == 0) {
+        fault("a card was drawn outside a gamble bet (" + label + ")");
+        return;
+    }
+    ++counts.cards;
+    Ledger& l = ledger_;
+    Account& a = l.current();
+    const std::int64_t stakeBefore = l.gambling ? l.stake : l.offer;
+    if (!l.gambling) l.entry = stakeBefore;
+    const std::int64_t counted = l.gambling && stakeBefore > 0 ? stakeBefore - l.entry : 0;
+    std::int64_t after = 0;
+    if (won) after = stakeBefore * factor <= kMaxCredit ? stakeBefore * factor : stakeBefore;
+    a.bank += after - stakeBefore;
+    a.total += (after > 0 ? after - l.entry : 0) - counted;
+    l.gambling = won;
+    l.stake = after;
+    if (!won) l.offer = 0;
+    snapshot();
+}
+
+void Explorer::credit(std::int64_t amount)
+{
+    ++counts.credits;
+    Account& a = ledger_.current();
+    a.bank += amount;
+    a.invested += amount;
+    snapshot();
+}
+
+Account Explorer::stored(int slot) const
+{
+    const std::string section = "player" + std::to_string(slot);
+    const auto read = [&](const char* key) -> std::int64_t {
+        const std::string text = game_->platform.get("zovev", section, key);
+        return text.empty() ? 0 : std::stoll(text);
+    };
+    Account a;
+    a.bank = read("bank");
+    a.invested = read("amountinvested");
+    a.wager = read("wager");
+    a.total = read("total");
+    a.games = read("games");
+    a.spins = read("howmanyspins");
+    return a;
+}
+
+bool Explorer::storeHolds(const Ledger& l, std::string* why) const
+{
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        const Account want = l.accounts[static_cast<std::size_t>(slot)];
+        const Account got = stored(slot);
+        if (got != want) {
+            if (why) *why = "player " + std::to_string(slot) + "'s record holds " + describe(got) + "; the ledger says " +
+                            describe(want);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ----------------------------------------------------------------- checks ----
+
+void Explorer::fault(const std::string& what)
+{
+    if (!failure_.empty()) return;
+    std::ostringstream o;
+    o << "seed " << seed_ << ": " << what << " (after event " << made_ << ", t = " << game_->platform.now()
+      << " ms, mode " << machine::modeName(game_->m.mode()) << ")\nreplay:\n";
+    const std::size_t from = log_.size() > 60 ? log_.size() - 60 : 0;
+    if (from > 0) o << "  ... " << from << " earlier events\n";
+    for (std::size_t i = from; i < log_.size(); ++i) o << "  " << i + 1 << ". " << log_[i] << "\n";
+    failure_ = o.str();
+}
+
+void Explorer::checkAlive()
+{
+    const auto& s = m().s;
+    if (s.bank < 0) fault("the credit is below zero");
+    if (replayExpected_) fault("a withheld feature's game was not played again");
+    const std::int64_t holds = std::int64_t{s.bank} + m().held().sum();
+    if (holds != ledger_.current().bank)
+        fault("credit " + std::to_string(s.bank) + " plus " + std::to_string(m().held().sum()) +
+              " held is not the ledger's " + std::to_string(ledger_.current().bank));
+    std::string why;
+    if (!storeHolds(ledger_, &why)) fault("the store does not hold what a kill must keep: " + why);
+    snapshots_.assign(1, ledger_);
+}
+
+void Explorer::afterEnd()
+{
+    const bool killed = p().killed();
+    ++(killed ? counts.kills : counts.closes);
+    std::string why;
+    if (!killed) {
+        if (!storeHolds(ledger_, &why)) fault("after a close, " + why);
+    } else {
+        // Killed inside an event: the record is the one of some moment of it.
+        bool found = false;
+        for (auto it = snapshots_.rbegin(); it != snapshots_.rend(); ++it)
+            if (storeHolds(*it)) {
+                ledger_ = *it;
+                found = true;
+                break;
+            }
+        if (!found) {
+            storeHolds(ledger_, &why);
+            fault("after a kill, " + why);
+        }
+    }
+    log_.push_back(killed ? "(killed; restart)" : "(closed; restart)");
+    const auto store = p().store;
+    boot(store);
+    snapshots_.assign(1, ledger_);
+}
+
+// ----------------------------------------------------------------- inputs ----
+
+void Explorer::post(std::string label, std::function<void()> fn)
+{
+    log_.push_back("t=" + std::to_string(p().now()) + " " + label);
+    p().post(std::move(fn), std::move(label));
+}
+
+void Explorer::postTap(machine::Control& c)
+{
+    const std::string name = Game::label(c);
+    machine::Control* control = &c;
+    const bool coin = control == &m().coinsin;
+    const bool note = control == &m().notes;
+    post("press " + name, [this, control, coin, note] {
+        const bool dropping = p().timerRunning(TimerId::tmrcoins);
+        const auto invested = m().s.amountinvested;
+        m().mouseDown(*control);
+        if (coin && !dropping && p().timerRunning(TimerId::tmrcoins)) credit(25);
+        if (note && m().s.amountinvested != invested) credit(m().s.amountinvested - invested);
+    });
+    post("release " + name, [this, control] { m().mouseUp(*control); });
+}
+
+void Explorer::postForced()
+{
+    const int i = pick(6) + 1;
+    switch (pick(20)) {
+    case 0: post("force pplay(" + std::to_string(i) + ")", [this, i] { m().pplay_MouseDown(i); }); break;
+    case 1: post("force play(" + std::to_string(i) + ")", [this, i] { m().play_Click(i); }); break;
+    case 2:
+        post("force payline(" + std::to_string(i % 5 + 1) + ")", [this, i] { m().payline_MouseDown(i % 5 + 1); });
+        break;
+    case 3:
+        post("force coinsin", [this] {
+            const bool dropping = p().timerRunning(TimerId::tmrcoins);
+            m().coinsin_MouseDown();
+            if (!dropping && p().timerRunning(TimerId::tmrcoins)) credit(25);
+        });
+        break;
+    case 4:
+        post("force notes", [this] {
+            const auto invested = m().s.amountinvested;
+            m().notes_MouseDown();
+            if (m().s.amountinvested != invested) credit(m().s.amountinvested - invested);
+        });
+        break;
+    case 5: post("force autoplayon", [this] { m().autoplayon_MouseDown(); }); break;
+    case 6: post("force autoplayoff", [this] { m().autoplayoff_MouseDown(); }); break;
+    case 7: post("force doublebutton", [this] { m().doublebutton_MouseDown(); }); break;
+    case 8: post("force btnoptions", [this] { m().btnoptions_MouseDown(); }); break;
+    case 9: post("force betred", [this] { m().betred_Click(); }); break;
+    case 10: post("force betblack", [this] { m().betblack_Click(); }); break;
+    case 11:
+        post("force suitbet(" + std::to_string(i % 4 + 1) + ")", [this, i] { m().suitbet_Click(i % 4 + 1); });
+        break;
+    case 12: post("force cancelbet", [this] { m().cancelbet_Click(); }); break;
+    case 13: post("force mnupaylines", [this] { m().mnupaylines_Click(); }); break;
+    case 14: post("force Btnreturn2game", [this] { m().Btnreturn2game_Click(); }); break;
+    case 15: post("force mnuptble", [this] { m().mnuptble_Click(); }); break;
+    case 16: post("force mnuabout", [this] { m().mnuabout_Click(); }); break;
+    case 17:
+        post("force space", [this] {
+            int key = ' ';
+            m().Form_KeyPress(key);
+        });
+        break;
+    case 18: post("force l(" + std::to_string(i * 3) + ")", [this, i] { m().l_MouseMove(i * 3); }); break;
+    default: post("force Timerfeature", [this] { m().Timerfeature_Timer(); }); break;
+    }
+}
+
+void Explorer::postOptions()
+{
+    const int i = pick(6) + 1;
+    switch (pick(12)) {
+    case 0:
+    case 1:
+    case 2:
+        post("options machine(" + std::to_string(i) + ")", [this, i] {
+            machine::frmvoreloptions* w = m().options();
+            if (!w || !w->loaded) return;
+            ledger_.slot = i;
+            w->machine_Click(i);
+        });
+        break;
+    case 3: {
+        const bool yes = chance(0.6);
+        post(std::string("options delete, answered ") + (yes ? "Yes" : "No"), [this, yes] {
+            machine::frmvoreloptions* w = m().options();
+            if (!w || !w->loaded) return;
+            p().answers.assign(1, yes ? MessageAnswer::Yes : MessageAnswer::No);
+            if (yes) {
+                ledger_.current() = Account{};
+                snapshot();
+            }
+            w->Btndeletedetails_Click();
+            p().answers.clear();
+        });
+        break;
+    }
+    case 4:
+        post("options payout " + std::to_string(i % 3), [this, i] {
+            if (auto* w = m().options()) w->Amtpayout_Click(i % 3);
+        });
+        break;
+    case 5:
+        post("options speed " + std::to_string(i % 5), [this, i] {
+            if (auto* w = m().options()) w->setspeed_Click(i % 5);
+        });
+        break;
+    case 6:
+        post("options sound " + std::to_string(i % 2 + 1), [this, i] {
+            if (auto* w = m().options()) w->sounds_Click(i % 2 + 1);
+        });
+        break;
+    case 7:
+        post("options count-up " + std::to_string(i % 2 + 1), [this, i] {
+            if (auto* w = m().options()) w->wincounter_Click(i % 2 + 1);
+        });
+        break;
+    case 8:
+        post("options name", [this, i] {
+            machine::frmvoreloptions* w = m().options();
+            if (!w || !w->loaded) return;
+            w->player1 = std::string(static_cast<std::size_t>(i * 3 - 2), 'x');
+            p().answers.clear();
+            w->player1_KeyPress(13);
+        });
+        break;
+    case 9: post("options OK", [this] {
+            if (auto* w = m().options()) w->btnokplayer_Click();
+        });
+        break;
+    case 10:
+        post(i % 2 ? "options large screen" : "options original size", [this, i] {
+            machine::frmvoreloptions* w = m().options();
+            if (!w) return;
+            if (i % 2) w->cmdlargescreen_Click();
+            else w->cmdorigonal_Click();
+        });
+        break;
+    default: post("options close box", [this] { m().closeWindow(WindowId::Options); }); break;
+    }
+}
+
+void Explorer::postRandomInput()
+{
+    auto& w = m();
+    const int i = pick(6) + 1;
+    const int kind = pick(100);
+    if (kind < 14) return postTap(w.pplay[i]);
+    if (kind < 20) {
+        post("space", [this] {
+            int key = ' ';
+            m().keyPress(key);
+        });
+        return;
+    }
+    if (kind < 24) return postTap(w.payline[i % 5 + 1]);
+    if (kind < 29) return postTap(w.coinsin);
+    if (kind < 32) return postTap(w.notes);
+    if (kind < 35) return postTap(w.autoplayon);
+    if (kind < 38) return postTap(w.autoplayoff);
+    if (kind < 46) return postTap(w.doublebutton);
+    if (kind < 56) {
+        machine::Control* bets[] = {&w.betred, &w.betblack, &w.suitbet[i % 4 + 1]};
+        machine::Control* c = bets[pick(3)];
+        post("click " + Game::label(*c), [this, c] { m().click(*c); });
+        return;
+    }
+    if (kind < 60) {
+        post("click cancelbet", [this] { m().click(m().cancelbet); });
+        return;
+    }
+    if (kind < 64) {
+        machine::MenuItem* items[] = {&w.mnupaylines, &w.mnuptble, &w.mnuabout};
+        machine::MenuItem* item = items[pick(3)];
+        post("menu " + item->name, [this, item] { m().menuClick(*item); });
+        return;
+    }
+    if (kind < 67) {
+        post("click Btnreturn2game", [this] { m().click(m().Btnreturn2game); });
+        return;
+    }
+    if (kind < 69) {
+        post("over l(" + std::to_string(i * 3) + ")", [this, i] { m().mouseMove(m().l[i * 3]); });
+        return;
+    }
+    if (kind < 72) return postTap(w.btnoptions);
+    if (kind < 80) return postOptions();
+    if (kind < 83) {
+        const WindowId id = pick(2) ? WindowId::PayTable : WindowId::About;
+        post(id == WindowId::PayTable ? "close pay table" : "close About", [this, id] {
+            if (p().openWindows.count(id)) m().closeWindow(id);
+        });
+        return;
+    }
+    if (kind < 98) return postForced();
+    // A close that may land inside another input's yield.
+    post("close box", [this] { m().closeRequest(); });
+}
+
+void Explorer::postFittingInput()
+{
+    auto& w = m();
+    const int i = pick(6) + 1;
+    switch (w.mode()) {
+    case machine::Mode::WinOffered:
+        if (chance(0.7)) return postTap(w.doublebutton);
+        break;
+    case machine::Mode::Gamble:
+        if (chance(0.2)) {
+            post("click cancelbet", [this] { m().click(m().cancelbet); });
+        } else {
+            machine::Control* bets[] = {&w.betred, &w.betblack, &w.suitbet[i % 4 + 1]};
+            machine::Control* c = bets[pick(3)];
+            post("click " + Game::label(*c), [this, c] { m().click(*c); });
+        }
+        return;
+    case machine::Mode::Review:
+        if (chance(0.5)) {
+            post("click Btnreturn2game", [this] { m().click(m().Btnreturn2game); });
+            return;
+        }
+        break;
+    case machine::Mode::Window:
+        if (m().options()) return postOptions();
+        for (const WindowId id : {WindowId::PayTable, WindowId::About})
+            if (p().openWindows.count(id)) {
+                post("close window", [this, id] { m().closeWindow(id); });
+                return;
+            }
+        break;
+    default: break;
+    }
+    if (w.s.bank < w.s.totalBet() && chance(0.5)) return postTap(chance(0.5) ? w.notes : w.coinsin);
+    if (chance(0.6)) return postTap(w.pplay[i]);
+    postRandomInput();
+}
+
+void Explorer::event()
+{
+    ++made_;
+    const int kind = pick(100);
+    std::int64_t wait = 0;
+    if (kind < 1) {
+        if (pick(2)) post("close box", [this] { m().closeRequest(); });
+        else post("menu mnuexit", [this] { m().menuClick(m().mnuexit); });
+    } else if (kind < 2) {
+        log_.push_back("t=" + std::to_string(p().now()) + " (killed between events)");
+        p().killAfterCalls = 0;
+        p().perform([this] { p().yield(); });
+    } else if (kind < 4) {
+        const int calls = pick(400);
+        log_.push_back("t=" + std::to_string(p().now()) + " (a kill after " + std::to_string(calls) + " calls)");
+        p().killAfterCalls = calls;
+        for (int n = pick(4) + 1; n > 0; --n) postRandomInput();
+        wait = 5000;
+    } else if (kind < 7) {
+        // An input with a close queued behind it: the close is handled at
+        // the first yield of the input's handler.
+        postFittingInput();
+        post("close box", [this] { m().closeRequest(); });
+    } else if (kind < 12) {
+        for (int n = pick(3) + 2; n > 0; --n) postRandomInput();
+    } else if (kind < 30) {
+        const std::int64_t waits[] = {50, 300, 1000, 3000, 10000, 40000};
+        wait = waits[pick(6)];
+        log_.push_back("t=" + std::to_string(p().now()) + " wait " + std::to_string(wait) + " ms");
+    } else if (kind < 65) {
+        postFittingInput();
+    } else {
+        postRandomInput();
+    }
+    p().run(wait);
+    if (p().ended()) {
+        afterEnd();
+        return;
+    }
+    p().killAfterCalls = -1;
+    checkAlive();
+}
+
+bool Explorer::run(int events)
+{
+    std::map<ScriptedPlatform::Key, std::string> store;
+    seedStore(store);
+    boot(store);
+    snapshots_.assign(1, ledger_);
+    checkAlive();
+    while (made_ < events && failure_.empty()) event();
+    return failure_.empty();
+}
+
+} // namespace
+
+ExploreReport exploreSequence(std::uint64_t seed, int events)
+{
+    Explorer e(seed);
+    ExploreReport r;
+    const bool clean = e.run(events);
+    r = e.counts;
+    r.sequences = 1;
+    if (!clean) {
+        r.violations = 1;
+        r.failures.push_back(e.failure());
+    }
+    r.events = e.eventsMade();
+    return r;
+}
+
+ExploreReport explore(std::uint64_t firstSeed, std::int64_t totalEvents, int eventsPerSequence)
+{
+    ExploreReport r;
+    for (std::uint64_t seed = firstSeed; r.events < totalEvents; ++seed) {
+        const int events = static_cast<int>(std::min<std::int64_t>(eventsPerSequence, totalEvents - r.events));
+        const ExploreReport one = exploreSequence(seed, events);
+        r.sequences += one.sequences;
+        r.events += one.events;
+        r.violations += one.violations;
+        r.games += one.games;
+        r.features += one.features;
+        r.cards += one.cards;
+        r.credits += one.credits;
+        r.closes += one.closes;
+        r.kills += one.kills;
+        r.failures.insert(r.failures.end(), one.failures.begin(), one.failures.end());
+    }
+    return r;
+}
+
+} // namespace test
