@@ -63,14 +63,9 @@ void vorel::autoplayoff_MouseDown()
 {
     autoplayoff.hide();
     platform_.yield();
-    // What leaves the cabinet opens again only where the mode lets it.
-    const bool leave = may(Action::Window);
-    mnupaylines.enabled = leave;
-    btnoptions.setEnabled(leave);
+    setMenus(true);
     notes.setEnabled(true);
     coinsin.setEnabled(true);
-    mnuabout.enabled = leave;
-    mnuptble.enabled = leave;
     s.autoplaying = 0;
     offerplay();
     coinsin.setEnabled(true);

@@ -19,16 +19,18 @@ int vorel::playButtonForBet() const
     return 0;
 }
 
+// Enabling follows the gate: where the mode forbids a game the buttons keep
+// the state they have.
 void vorel::setPlayButtons(bool enabled)
 {
-    enabled = enabled && may(Action::Play);
+    if (enabled && !may(Action::Play)) return;
     for (int i = 1; i <= 6; ++i) play[i].setEnabled(enabled);
     for (int i = 1; i <= 6; ++i) pplay[i].setEnabled(enabled);
 }
 
 void vorel::setLineButtons(bool enabled)
 {
-    enabled = enabled && may(Action::Lines);
+    if (enabled && !may(Action::Lines)) return;
     for (int i = 1; i <= 5; ++i) payline[i].setEnabled(enabled);
 }
 
@@ -41,6 +43,15 @@ void vorel::offerplay()
 void vorel::keyson()
 {
     if (may(Action::Play)) form.keyPreview = true;
+}
+
+void vorel::setMenus(bool enabled)
+{
+    if (enabled && !may(Action::Window)) return;
+    mnupaylines.enabled = enabled;
+    mnuabout.enabled = enabled;
+    mnuptble.enabled = enabled;
+    btnoptions.setEnabled(enabled);
 }
 
 void vorel::pplay_MouseDown(int index)

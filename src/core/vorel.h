@@ -238,6 +238,9 @@ private:
     // a game start.
     void offerplay();
     void keyson();
+    // The menu entries that leave the cabinet and the options button, enabled
+    // only where the mode lets the player leave.
+    void setMenus(bool enabled);
 };
 
 } // namespace machine

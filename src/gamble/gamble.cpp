@@ -50,6 +50,7 @@ void vorel::doublebutton_MouseDown()
     gamblelose.hide();
     setLineButtons(false);
     setPlayButtons(false);
+    setMenus(false); // nothing leaves the cabinet while the stake is out
 
     s.gamblestake = s.gamewin;
     if (s.lastcollected > 0) s.gamblestake = s.lastcollected;
@@ -196,6 +197,7 @@ void vorel::gamblelost()
 void vorel::reopenaftergamble()
 {
     mode_ = Mode::Idle;
+    setMenus(true);
     setLineButtons(true);
     setPlayButtons(true);
     coinsin.setEnabled(true);

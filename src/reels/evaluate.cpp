@@ -61,9 +61,7 @@ bool vorel::decidegame()
         checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
         held_.featureCounted = s.gamewin;
         mode_ = Mode::Feature;
-        mnupaylines.enabled = false;
-        mnuabout.enabled = false;
-        mnuptble.enabled = false;
+        setMenus(false);
     } else {
         held_.win = s.gamewin;
     }

@@ -57,10 +57,7 @@ void vorel::Timerfeature_Timer()
     // autoplay goes on.
     mode_ = s.autoplaying < 1 ? Mode::WinOffered : Mode::Idle;
     if (s.autoplaying < 1) {
-        mnuabout.enabled = true;
-        mnupaylines.enabled = true;
-        mnuptble.enabled = true;
-        btnoptions.setEnabled(true);
+        setMenus(true);
         coinsin.setEnabled(true);
         doublebutton.setEnabled(true);
         offerplay();

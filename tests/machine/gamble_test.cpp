@@ -74,6 +74,13 @@ TEST_F(Gamble, EnteringTakesTheStakeAndShowsWhatItMayWin)
     EXPECT_FALSE(g.m.pplay[1].enabled());
     EXPECT_FALSE(g.m.coinsin.enabled());
     EXPECT_FALSE(g.m.form.keyPreview);
+    // Nothing that leaves the cabinet while the stake is out.
+    EXPECT_FALSE(g.m.mnupaylines.enabled || g.m.mnuptble.enabled || g.m.mnuabout.enabled);
+    EXPECT_FALSE(g.m.btnoptions.enabled());
+    g.click(g.m.cancelbet);
+    g.run(10);
+    EXPECT_TRUE(g.m.mnupaylines.enabled && g.m.mnuptble.enabled && g.m.mnuabout.enabled);
+    EXPECT_TRUE(g.m.btnoptions.enabled());
 }
 
 TEST_F(Gamble, FeatureWinningsAreTheStakeOnlyRightAfterTheFeature)

@@ -69,4 +69,25 @@ TEST(PaylineView, AllTwentyMarkersWorkWithFiveLinesPlayed)
     EXPECT_EQ(g.m.Lineflash[1].colour(), (machine::Colour{255, 128, 0}));
 }
 
+// A coin landing on the review screen neither starts nor stops anything: the
+// play buttons keep their state, and the space bar waits for the return.
+TEST(PaylineView, CreditOnTheScreenKeepsThePlayButtonsAsTheyWere)
+{
+    Game g;
+    g.storePlayer(1, "bank", "100");
+    g.start();
+    g.tap(g.m.coinsin);
+    g.menu(g.m.mnupaylines);
+    g.run(1000);
+    EXPECT_EQ(g.s().bank, 125);
+    EXPECT_TRUE(g.m.pplay[1].enabled());
+    g.key(' ');
+    g.run(100);
+    EXPECT_EQ(g.s().games, 0);
+    g.click(g.m.Btnreturn2game);
+    g.run(10);
+    EXPECT_TRUE(g.m.form.keyPreview);
+    EXPECT_TRUE(g.m.pplay[1].enabled());
+}
+
 } // namespace
