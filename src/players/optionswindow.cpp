@@ -71,6 +71,7 @@ frmvoreloptions::frmvoreloptions(vorel& main, Platform& platform) : main_(main),
 
 void frmvoreloptions::Form_Load()
 {
+    const Running running(running_);
     loaded = true;
     main_.saveplayer();
     for (int i = 1; i <= 6; ++i) {
@@ -146,6 +147,7 @@ void frmvoreloptions::showPlayerOnMain()
 void frmvoreloptions::machine_Click(int index)
 {
     if (!loaded) return; // the window is gone: nothing of it acts
+    const Running running(running_);
     selectOnly(machine, index);
     slotchange(platform_, s_, index);
     ++nameFocusRequests;

@@ -59,6 +59,10 @@ public:
     // The window's close request (close box, or unloading it from code).
     void Form_QueryUnload();
 
+    // A handler of this window is still running (it yields): the window may
+    // close meanwhile, but its model lives on until the handler returns.
+    bool running() const { return running_ > 0; }
+
 private:
     // Selecting an option from code runs its click handler, as a click does.
     void selectSlot(int index);
@@ -71,9 +75,18 @@ private:
     void showPlayerOnMain();
     void unload();
 
+    struct Running {
+        int& depth;
+        explicit Running(int& d) : depth(d) { ++depth; }
+        ~Running() { --depth; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    };
+
     vorel& main_;
     Platform& platform_;
     MachineState& s_;
+    int running_ = 0;
 };
 
 // The number of characters (not bytes) of a UTF-8 text.

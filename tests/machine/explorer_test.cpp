@@ -24,13 +24,14 @@ struct Regression {
     int events;
 };
 constexpr Regression kRegressions[] = {
-    {0, 0},
+    // The options window closed inside its own opening's yield and was opened
+    // again there: the new window's model replaced the running one.
+    {100580, 200},
 };
 
 TEST(Explorer, SequencesThatOnceFailedStayClean)
 {
-    for (const Regression& r : kRegressions)
-        if (r.events > 0) expectClean(test::exploreSequence(r.seed, r.events));
+    for (const Regression& r : kRegressions) expectClean(test::exploreSequence(r.seed, r.events));
 }
 
 } // namespace
