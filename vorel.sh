@@ -14,6 +14,9 @@ packages=(
   fonts-comic-neue fonts-liberation2
 )
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
+# The Debian package: its validators, its build (dpkg-shlibdeps needs file),
+# and its check, which starts the installed game from its desktop entry.
+test_packages+=(desktop-file-utils appstream dpkg-dev file dex python3-xlib)
 
 install_missing() {
   local missing=()
@@ -42,6 +45,11 @@ case "${1:-}" in
     cmake --preset default
     cmake --build --preset default
     ctest --preset default
+    # The Debian package of the tested build, installed on this machine and
+    # started from its desktop entry on a virtual screen.
+    rm -f build/default/packages/vorel_*.deb
+    cpack --preset default
+    xvfb-run -a -s "-screen 0 1024x768x24" packaging/check-installed.py build/default/packages/vorel_*.deb
     cmake --preset machine
     cmake --build --preset machine
     ctest --preset machine

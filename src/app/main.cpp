@@ -8,6 +8,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorel"));
+    // The desktop groups the window under the game's desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VOREL_APP_ID));
     ui::prepareApplication();
     ui::Session session(ui::SettingsStore::defaultFolder());
     session.start();
