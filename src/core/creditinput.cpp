@@ -68,7 +68,10 @@ void vorel::notes_MouseDown()
     sounds.stop();
     const bool credited = checked::add(s.bank, kNote);
     pannomoney.hide();
-    if (credited) checked::add(s.amountinvested, kNote);
+    if (credited) {
+        checked::add(s.amountinvested, kNote);
+        s.meters.innotes += kNote;
+    }
     offerplay();
     showcredit();
     keyson();

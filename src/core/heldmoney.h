@@ -17,6 +17,7 @@ struct HeldMoney {
     i32 featureCounted = 0; // the part of `feature` already in the `total` statistic
     i32 stake = 0;          // the gamble's amount; once a card is drawn, what it made of it
     i32 stakeCounted = 0;   // the part of `stake` already in `total`: the stake at entry
+    bool stakePlayed = false; // a card has been drawn on the stake
 
     std::int64_t sum() const { return std::int64_t{coin} + win + feature + stake; }
     bool empty() const { return sum() == 0; }
@@ -27,6 +28,7 @@ struct HeldMoney {
     {
         if (coin && checked::add(s.bank, coin)) {
             checked::add(s.amountinvested, coin);
+            s.meters.incoins += coin;
             coin = 0;
         }
     }
@@ -38,6 +40,7 @@ struct HeldMoney {
     {
         if (checked::add(s.bank, feature)) {
             checked::add(s.total, std::int64_t{feature} - featureCounted);
+            s.meters.featurewins += std::int64_t{feature} - featureCounted;
             feature = featureCounted = 0;
         }
     }
@@ -47,9 +50,12 @@ struct HeldMoney {
     {
         if (stake == 0) {
             stakeCounted = 0;
+            stakePlayed = false;
         } else if (checked::add(s.bank, stake)) {
             checked::add(s.total, std::int64_t{stake} - stakeCounted);
+            if (stakePlayed) s.meters.collected += stake;
             stake = stakeCounted = 0;
+            stakePlayed = false;
         }
     }
     void settleInto(MachineState& s)

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/array1.h"
+#include "players/history.h"
+#include "players/meters.h"
 #include "reels/reeltable.h"
 
 namespace machine {
@@ -34,6 +36,10 @@ struct MachineState : ReelTable, LineWins {
     i16 reelspeed = 0;      // 1, 2, 4, 8 or 10; 1 is the fastest
     std::string currentplayer;
     std::string playerslot; // "1" .. "6"
+    // Kept with the record too: where every credit came from and went, and
+    // the recent games.
+    Meters meters;
+    History history;
 
     // The bet.
     i16 lines = 0;      // 1, 5, 10, 15 or 20

@@ -97,6 +97,9 @@ public:
     // A uniform integer in [0, n), n >= 1.
     virtual int random(int n) = 0;
 
+    // The time of day, in seconds since 1970 (UTC): when a game settled.
+    virtual std::int64_t clockSeconds() = 0;
+
     virtual ScreenSize screenSize() = 0;
 
     // Secondary windows: created and shown at the screen's top-left corner

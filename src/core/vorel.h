@@ -222,7 +222,7 @@ private:
     // The gamble: each bet's draw and what the card makes of the stake, the
     // reveal, the history row, and its two ways out.
     int drawcard();
-    void decidecard(bool won, int factor);
+    void decidecard(char bet, int card, bool won, int factor);
     void revealcard(int card, int frameMs);
     void recordcard(int suitPicture);
     void gamblewon(SoundId sound);

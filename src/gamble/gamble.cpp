@@ -62,7 +62,10 @@ void vorel::doublebutton_MouseDown()
     lblsuit.show();
     // The stake leaves the credit while it is at risk; it is held, still
     // the player's, until a card decides it or the player collects.
-    if (checked::sub(s.bank, s.gamblestake)) held_.stake = held_.stakeCounted = s.gamblestake;
+    if (checked::sub(s.bank, s.gamblestake)) {
+        held_.stake = held_.stakeCounted = s.gamblestake;
+        held_.stakePlayed = false;
+    }
     showcredit();
     form.keyPreview = false;
     mode_ = Mode::Gamble;
@@ -122,12 +125,29 @@ int vorel::drawcard()
     return platform_.random(4) + 1;
 }
 
-void vorel::decidecard(bool won, int factor)
+void vorel::decidecard(char bet, int card, bool won, int factor)
 {
     // The card decides the stake the moment it is drawn; the reveal only
     // shows it. A stake that would overflow stays as it was.
-    if (!won) held_.stake = 0;
-    else checked::mul(held_.stake, factor);
+    const i32 before = held_.stake;
+    if (!held_.stakePlayed) {
+        held_.stakePlayed = true;
+        s.meters.gamblestaked += before;
+    }
+    if (!won) {
+        held_.stake = 0;
+        s.meters.gamblelost += before;
+    } else {
+        checked::mul(held_.stake, factor);
+        s.meters.gamblewon += held_.stake - before;
+    }
+    if (!s.history.games.empty()) {
+        GameRecord game = s.history.games.front();
+        game.cards.push_back({bet, static_cast<std::int8_t>(card), won});
+        game.creditAfter += held_.stake - before;
+        game.settledAt = platform_.clockSeconds();
+        s.history.amendNewest(game);
+    }
     saveplayer();
 }
 
@@ -136,7 +156,7 @@ void vorel::colourbet(bool red)
     if (!may(Action::GambleBet)) return;
     const int card = drawcard();
     const bool won = isRed(card) == red;
-    decidecard(won, 2);
+    decidecard(red ? 'R' : 'B', card, won, 2);
     revealcard(card, 10);
     recordcard(card + 5);
     if (won) gamblewon(red ? SoundId::RESOURCE_ID_103 : SoundId::RESOURCE_ID_101);
@@ -152,7 +172,7 @@ void vorel::suitbet_Click(int index)
     if (!may(Action::GambleBet)) return;
     const int card = drawcard();
     const bool won = card == index;
-    decidecard(won, 4);
+    decidecard(static_cast<char>('0' + index), card, won, 4);
     recordcard(card + 5); // the suit shows while the card is still uncovered
     revealcard(card, 50);
     if (won) gamblewon(SoundId::RESOURCE_ID_102);
@@ -174,6 +194,7 @@ void vorel::gamblewon(SoundId sound)
 
 void vorel::gamblelost()
 {
+    held_.settleStake(s); // nothing comes back
     doublebutton.setEnabled(false);
     sounds.play(SoundId::RESOURCE_ID_113);
     gamblelose.show();

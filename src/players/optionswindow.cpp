@@ -263,6 +263,8 @@ void frmvoreloptions::Btndeletedetails_Click()
     s_.bank = 0;
     s_.games = 0;
     s_.howmanyspins = 0;
+    s_.meters = Meters{};
+    s_.history = History{};
     main_.saveplayer();
     const std::string name = upperName(s_.currentplayer);
     lblcurrentplayer = "Current Player   " + name;

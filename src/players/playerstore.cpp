@@ -25,6 +25,9 @@ void forEachNumber(State& s, Fn&& fn)
 }
 
 constexpr std::string_view kNameKey = "currentplayer";
+constexpr std::string_view kCreditsKey = "credits";
+
+std::string gameKey(std::size_t newest) { return "game" + std::to_string(newest + 1); }
 
 } // namespace
 
@@ -50,6 +53,14 @@ bool saveplayer(Platform& platform, const MachineState& s)
         saved = platform.writeSetting(kPlayerApp, section, key, storedText(field)) && saved;
     });
     saved = platform.writeSetting(kPlayerApp, section, kNameKey, s.currentplayer) && saved;
+    forEachMeter(s.meters, [&](std::string_view key, std::int64_t value) {
+        saved = platform.writeSetting(kPlayerApp, section, key, storedText(value)) && saved;
+    });
+    for (std::size_t i = 0; i < History::kGames; ++i) {
+        const std::string text = i < s.history.games.size() ? gameText(s.history.games[i]) : std::string();
+        saved = platform.writeSetting(kPlayerApp, section, gameKey(i), text) && saved;
+    }
+    saved = platform.writeSetting(kPlayerApp, section, kCreditsKey, creditsText(s.history.credits)) && saved;
     return platform.flushSettings() && saved;
 }
 
@@ -61,6 +72,21 @@ int loadplayer(Platform& platform, MachineState& s, int slot)
         if (!readStoredNumber(platform.readSetting(kPlayerApp, section, key), field)) ++failures;
     });
     s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
+
+    // A record from before the meters starts them with its credit carried in.
+    s.meters = Meters{};
+    if (platform.readSetting(kPlayerApp, section, "totalbet").empty()) {
+        s.meters.carried = s.bank;
+    } else {
+        forEachMeter(s.meters, [&](std::string_view key, std::int64_t& value) {
+            readStoredNumber(platform.readSetting(kPlayerApp, section, key), value);
+        });
+    }
+    s.history = History{};
+    for (std::size_t i = 0; i < History::kGames; ++i)
+        if (auto game = parseGame(platform.readSetting(kPlayerApp, section, gameKey(i))))
+            s.history.games.push_back(std::move(*game));
+    s.history.credits = parseCredits(platform.readSetting(kPlayerApp, section, kCreditsKey));
     return failures;
 }
 

@@ -25,12 +25,15 @@ std::string playersection(int slot);
 int slotNumber(std::string_view playerslot);
 
 // Writes the eleven keys of the record, in order, to the section of the slot
-// in `playerslot`. Returns whether every key reached the store.
+// in `playerslot`, then the meters and the recent games. Returns whether every
+// key reached the store.
 bool saveplayer(Platform& platform, const MachineState& s);
 
 // Reads the eleven keys of slot `slot`, in order, into the record. A key that
 // is missing or does not convert leaves its field as it was. Returns how many
-// keys did not convert.
+// of the eleven did not convert. Then the meters (a record without them
+// starts them with its credit carried in) and the recent games (a game that
+// does not read is left out).
 int loadplayer(Platform& platform, MachineState& s, int slot);
 
 // Choosing slot `slot`: the machine takes that player's record. Balance,

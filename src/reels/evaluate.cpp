@@ -7,6 +7,7 @@
 #include "core/meters.h"
 #include "reels/freegames.h"
 #include "reels/payoutcontrol.h"
+#include "reels/paytable.h"
 
 namespace machine {
 
@@ -48,11 +49,17 @@ bool vorel::decidegame()
         return false;
     }
 
+    // The player's credit before this game, a coin still falling aside.
+    const std::int64_t before = std::int64_t{s.bank} + held_.sum() - held_.coin;
     checked::add(s.total, s.gamewin);
     checked::add(s.wager, bet);
     checked::add(s.games, 1);
     checked::sub(s.bank, bet);
     lbllast.setCaption(plainAmount(bet));
+    const i32 scatterwin = scatterMultiplier(s.scatters) * bet;
+    s.meters.totalbet += bet;
+    s.meters.linewins += s.gamewin - scatterwin;
+    s.meters.scatterwins += scatterwin;
     if (s.featurecount > 1) {
         // Granted. Its free games replay these stops, so what it pays is
         // known now and held whole, the triggering win included; nothing
@@ -65,6 +72,18 @@ bool vorel::decidegame()
     } else {
         held_.win = s.gamewin;
     }
+    GameRecord game;
+    game.settledAt = platform_.clockSeconds();
+    for (int k = 1; k <= 5; ++k) game.stops[static_cast<std::size_t>(k - 1)] = s.stop[k];
+    game.lines = s.lines;
+    game.betperline = s.betperline;
+    for (int line = 1; line <= 20; ++line) game.linepay[static_cast<std::size_t>(line - 1)] = s.linepay[line];
+    game.scatterwin = scatterwin;
+    game.feature = s.featurecount > 1;
+    if (game.feature) game.featurewin = held_.feature - s.gamewin;
+    game.creditBefore = before;
+    game.creditAfter = before - bet + s.gamewin + game.featurewin;
+    s.history.add(game);
     // A process killed from here on keeps this game as a close would.
     saveplayer();
     return true;

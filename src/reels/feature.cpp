@@ -66,6 +66,7 @@ void vorel::Timerfeature_Timer()
     // win is in `total` already and is counted once.
     s.lastcollected = held_.feature;
     held_.settleFeature(s);
+    if (!s.history.games.empty()) s.history.games.front().settledAt = platform_.clockSeconds();
     showcredit();
     Timerfeature.stop();
     Timer4.stop();

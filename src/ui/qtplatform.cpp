@@ -7,6 +7,7 @@
 #include "ui/qtplatform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -127,6 +128,11 @@ int QtPlatform::random(int n)
 {
     if (n <= 1) return 0;
     return static_cast<int>(random_.below(static_cast<std::uint64_t>(n)));
+}
+
+std::int64_t QtPlatform::clockSeconds()
+{
+    return QDateTime::currentSecsSinceEpoch();
 }
 
 machine::ScreenSize QtPlatform::screenSize()

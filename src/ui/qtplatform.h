@@ -65,6 +65,7 @@ public:
     bool flushSettings() override { return store_.flush(); }
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest& request) override;
     int random(int n) override;
+    std::int64_t clockSeconds() override;
     machine::ScreenSize screenSize() override;
     void showWindow(machine::WindowId id) override
     {

@@ -32,6 +32,7 @@ constexpr std::int64_t kMaxCredit = std::numeric_limits<std::int32_t>::max();
 // settled, which is what a close puts in the record.
 struct Account {
     std::int64_t bank = 0, invested = 0, wager = 0, total = 0, games = 0, spins = 0;
+    machine::Meters meters;
     friend bool operator==(const Account&, const Account&) = default;
 };
 
@@ -39,7 +40,8 @@ std::string describe(const Account& a)
 {
     std::ostringstream o;
     o << "bank " << a.bank << ", invested " << a.invested << ", wager " << a.wager << ", total " << a.total
-      << ", games " << a.games << ", features " << a.spins;
+      << ", games " << a.games << ", features " << a.spins << "; meters";
+    machine::forEachMeter(a.meters, [&](std::string_view key, std::int64_t v) { o << " " << key << " " << v; });
     return o.str();
 }
 
@@ -161,6 +163,9 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         a.total = a.wager * (30 + pick(80)) / 100;
         a.games = a.wager / 20;
         a.spins = pick(50);
+        // A record from before the meters carries its credit into them.
+        a.meters = machine::Meters{};
+        a.meters.carried = a.bank;
         const auto put = [&](const char* key, std::int64_t v) { store[{"zovev", section, key}] = std::to_string(v); };
         put("bank", a.bank);
         put("amountinvested", a.invested);
@@ -173,6 +178,12 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         put("soundonoff", pick(2) ? -1 : 0);
         put("winroll", pick(2));
         store[{"zovev", section, "currentplayer"}] = "P" + std::to_string(slot);
+        if (chance(0.5)) {
+            // Meters already kept: some put in and played, balancing.
+            a.meters.carried = 0;
+            a.meters.innotes = a.bank + a.meters.totalbet;
+            machine::forEachMeter(a.meters, [&](std::string_view key, std::int64_t v) { put(key.data(), v); });
+        }
     }
     if (chance(0.5)) store[{"lerov", "notice", "autoplay"}] = "-1";
 }
@@ -269,6 +280,10 @@ void Explorer::gameDecided(const OracleStops& stops)
     a.games += 1;
     a.total += win;
     a.bank += win - totalBet;
+    const std::int64_t scatter = win - g.lineWin(lines, bet);
+    a.meters.totalbet += totalBet;
+    a.meters.scatterwins += scatter;
+    a.meters.linewins += win - scatter;
     std::int64_t feature = 0;
     if (g.triggers()) {
         for (int n = 1; n <= machine::kCells; ++n) feature += oracleFreeWin(stops, n, lines, bet);
@@ -276,6 +291,7 @@ void Explorer::gameDecided(const OracleStops& stops)
         a.spins += 1;
         a.bank += feature;
         a.total += feature;
+        a.meters.featurewins += feature;
     }
     ledger_.offer = win + feature;
     ledger_.gambling = false;
@@ -306,6 +322,11 @@ void Explorer::cardDrawn(int card)
     if (won) after = stakeBefore * factor <= kMaxCredit ? stakeBefore * factor : stakeBefore;
     a.bank += after - stakeBefore;
     a.total += (after > 0 ? after - l.entry : 0) - counted;
+    // In the record a stake still on the gamble counts as collected.
+    if (!l.gambling) a.meters.gamblestaked += stakeBefore;
+    if (won) a.meters.gamblewon += after - stakeBefore;
+    else a.meters.gamblelost += stakeBefore;
+    a.meters.collected += after - (l.gambling ? stakeBefore : 0);
     l.gambling = won;
     l.stake = after;
     if (!won) l.offer = 0;
@@ -318,6 +339,7 @@ void Explorer::credit(std::int64_t amount)
     Account& a = ledger_.current();
     a.bank += amount;
     a.invested += amount;
+    (amount == 25 ? a.meters.incoins : a.meters.innotes) += amount;
     snapshot();
 }
 
@@ -335,6 +357,9 @@ Account Explorer::stored(int slot) const
     a.total = read("total");
     a.games = read("games");
     a.spins = read("howmanyspins");
+    // The machine's rule for a record without meters: its credit carried in.
+    if (game_->platform.get("zovev", section, "totalbet").empty()) a.meters.carried = a.bank;
+    else machine::forEachMeter(a.meters, [&](std::string_view key, std::int64_t& v) { v = read(key.data()); });
     return a;
 }
 
@@ -343,6 +368,10 @@ bool Explorer::storeHolds(const Ledger& l, std::string* why) const
     for (int slot = 1; slot <= kSlots; ++slot) {
         const Account want = l.accounts[static_cast<std::size_t>(slot)];
         const Account got = stored(slot);
+        if (!got.meters.balance(got.bank)) {
+            if (why) *why = "player " + std::to_string(slot) + "'s meters do not balance: " + describe(got);
+            return false;
+        }
         if (got != want) {
             if (why) *why = "player " + std::to_string(slot) + "'s record holds " + describe(got) + "; the ledger says " +
                             describe(want);

@@ -28,6 +28,8 @@ int OracleGame::win(int nlines, int bet) const
     return linesWin(lines, nlines, bet) + scatterMultiplier(scatters) * bet * nlines;
 }
 
+int OracleGame::lineWin(int nlines, int bet) const { return linesWin(lines, nlines, bet); }
+
 OracleGame oraclePaid(const OracleStops& stops)
 {
     OracleGame g;

@@ -23,8 +23,10 @@ struct OracleGame {
     std::array<LineResult, 21> lines{}; // paylines 1..20
 
     bool triggers() const { return wild && mark; }
-    // Credits won with `nlines` paylines at `bet` per line, scatters included.
+    // Credits won with `nlines` paylines at `bet` per line, scatters included;
+    // and the paylines' part of it.
     int win(int nlines, int bet) const;
+    int lineWin(int nlines, int bet) const;
 };
 
 // Paid game: one symbol per payline; five pay as five only; runs of 3 or 4

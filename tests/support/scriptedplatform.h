@@ -115,6 +115,9 @@ public:
     bool flushSettings() override;
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
+    // The virtual clock on a fixed day.
+    std::int64_t clockSeconds() override { return kEpoch + now_ / 1000; }
+    static constexpr std::int64_t kEpoch = 1765000000;
     machine::ScreenSize screenSize() override { return screen; }
     void showWindow(machine::WindowId id) override
     {
