@@ -49,6 +49,7 @@ void vorel::autoplayon_MouseDown()
     notes.setEnabled(false);
     coinsin.setEnabled(false);
     mnuptble.enabled = false;
+    mnuhistory.enabled = false;
     s.autoplaying = 10;
     autoplayoff.setEnabled(true);
     if (const int button = playButtonForBet()) play_Click(button);

@@ -40,7 +40,8 @@ struct MessageBoxRequest {
 };
 
 // The secondary windows that hang off the main one.
-enum class WindowId : std::uint8_t { Options, PayTable, About };
+enum class WindowId : std::uint8_t { Options, PayTable, About, History };
+inline constexpr int kWindowCount = 4;
 
 struct ScreenSize {
     int width = 0; // pixels

@@ -51,6 +51,7 @@ void vorel::setMenus(bool enabled)
     mnupaylines.enabled = enabled;
     mnuabout.enabled = enabled;
     mnuptble.enabled = enabled;
+    mnuhistory.enabled = enabled;
     btnoptions.setEnabled(enabled);
 }
 
@@ -108,6 +109,7 @@ void vorel::play_Click(int index)
         mnupaylines.enabled = true;
         mnuabout.enabled = true;
         mnuptble.enabled = true;
+        mnuhistory.enabled = true;
         s.autoplaying = 0;
         // The offer of the last win is withdrawn with the gamble button.
         mode_ = Mode::Idle;

@@ -112,6 +112,7 @@ void vorel::menuClick(MenuItem& item)
     if (&item == &mnuexit) mnuexit_Click();
     else if (&item == &mnupaylines) mnupaylines_Click();
     else if (&item == &mnuptble) mnuptble_Click();
+    else if (&item == &mnuhistory) mnuhistory_Click();
     else if (&item == &mnuabout) mnuabout_Click();
 }
 
@@ -143,6 +144,8 @@ void vorel::Form_Load()
 
     s.playerslot = "1";
     loadplayer(platform_, s, 1);
+    runStart_ = platform_.clockSeconds();
+    runMeters_ = s.meters;
     PANELBANK.setCaption(plainAmount(s.bank));
     if (s.machinepay == 0) s.machinepay = 100;
     if (s.reelspeed < 1) s.reelspeed = 1;
@@ -196,6 +199,11 @@ bool vorel::saveplayer()
     HeldMoney held = held_;
     held.settleInto(settled);
     return machine::saveplayer(platform_, settled);
+}
+
+void vorel::playerchosen()
+{
+    runMeters_ = s.meters;
 }
 
 void vorel::showcredit()

@@ -15,6 +15,7 @@
 #include "core/platform.h"
 #include "core/sounds.h"
 #include "core/timercontrol.h"
+#include "players/historyview.h"
 #include "players/optionswindow.h"
 
 namespace machine {
@@ -71,7 +72,7 @@ public:
     Array1<Control, 5> historypic;
     Control Lblpasthistory, gamblewin, gamblelose;
     // The menu bar.
-    MenuItem mnuabout, mnuptble, mnupaylines, mnuexit;
+    MenuItem mnuabout, mnuptble, mnupaylines, mnuexit, mnuhistory;
     // The timers.
     TimerControl Timer1, Timer2, Timer4, tmrtick, Timerwincounter, Timerfeature, tmrautospin, tmrcoins,
         tmrshowbuttons, tmrmovefish;
@@ -81,7 +82,7 @@ public:
     // Every control, containers before their contents, in painting order
     // (bottom first).
     const std::vector<Control*>& controls() const { return controls_; }
-    std::vector<MenuItem*> menu() { return {&mnuabout, &mnuptble, &mnupaylines, &mnuexit}; }
+    std::vector<MenuItem*> menu() { return {&mnuabout, &mnuptble, &mnupaylines, &mnuexit, &mnuhistory}; }
     TimerControl& timer(TimerId id);
 
     // The topmost control under a window point (twips) that is shown and
@@ -177,6 +178,11 @@ public:
     void btnoptions_MouseUp();
     void mnuptble_Click();
     void mnuabout_Click();
+    // The history window: the player's recent games, meters and credit chart.
+    void mnuhistory_Click();
+    const HistoryView& historyview() const { return historyView_; }
+    // Another player, or the same one wiped: this run counts from here.
+    void playerchosen();
     // A secondary window's close button or close box.
     void closeWindow(WindowId id);
     // A secondary window has gone: the cabinet takes input again.
@@ -211,6 +217,11 @@ private:
     Platform& platform_;
     std::vector<Control*> controls_;
     std::unique_ptr<frmvoreloptions> options_;
+
+    HistoryView historyView_;
+    // When this run began, and the player's meters when the run took them.
+    std::int64_t runStart_ = 0;
+    Meters runMeters_;
 
     Mode mode_ = Mode::Idle;
     // Where a paid game leaves the machine when its command ends.

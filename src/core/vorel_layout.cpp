@@ -241,6 +241,7 @@ void vorel::layout()
     mnuptble = {"mnuptble", "&Paytable"};
     mnupaylines = {"mnupaylines", "PayLines"};
     mnuexit = {"mnuexit", "&exit"};
+    mnuhistory = {"mnuhistory", "&History"};
 
     Timer1.define(&platform_, TimerId::Timer1, "Timer1", 200);
     Timer2.define(&platform_, TimerId::Timer2, "Timer2", 200);

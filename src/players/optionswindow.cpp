@@ -150,6 +150,7 @@ void frmvoreloptions::machine_Click(int index)
     const Running running(running_);
     selectOnly(machine, index);
     slotchange(platform_, s_, index);
+    main_.playerchosen();
     ++nameFocusRequests;
     platform_.yield();
     lblcurrentplayer = "Current Player   " + upperName(s_.currentplayer);
@@ -265,6 +266,7 @@ void frmvoreloptions::Btndeletedetails_Click()
     s_.howmanyspins = 0;
     s_.meters = Meters{};
     s_.history = History{};
+    main_.playerchosen();
     main_.saveplayer();
     const std::string name = upperName(s_.currentplayer);
     lblcurrentplayer = "Current Player   " + name;

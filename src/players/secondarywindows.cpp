@@ -1,6 +1,7 @@
 // Opening and closing the secondary windows from the main one, and the
 // large-screen switch.
 #include "core/vorel.h"
+#include "players/optionswindow.h"
 
 namespace machine {
 
@@ -49,6 +50,21 @@ void vorel::mnuabout_Click()
     sounds.play(SoundId::RESOURCE_ID_117);
     form.enabled = false;
     platform_.showWindow(WindowId::About);
+}
+
+void vorel::mnuhistory_Click()
+{
+    if (!may(Action::Window)) return;
+    // Nothing is held here but a falling coin: the record is whole.
+    settleheldmoney();
+    resume_ = mode_;
+    mode_ = Mode::Window;
+    sounds.play(SoundId::RESOURCE_ID_117);
+    const std::string player = s.currentplayer.empty() ? "Vacant" : upperName(s.currentplayer);
+    historyView_ = historyView(player, s.bank, s.meters, s.history, platform_.clockSeconds() - runStart_,
+                               playedNet(runMeters_, s.meters));
+    form.enabled = false;
+    platform_.showWindow(WindowId::History);
 }
 
 void vorel::closeWindow(WindowId id)

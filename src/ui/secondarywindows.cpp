@@ -20,6 +20,7 @@ QWidget* SecondaryWindows::make(machine::WindowId id)
     case machine::WindowId::Options: return new OptionsDialog(model_, main_, &main_);
     case machine::WindowId::PayTable: return new PayTableDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::About: return new AboutDialog(model_, main_, pictures_, &main_);
+    case machine::WindowId::History: break;
     }
     return nullptr;
 }

@@ -34,7 +34,7 @@ private:
     machine::vorel& model_;
     MainWindow& main_;
     PictureCache& pictures_;
-    std::array<QPointer<QWidget>, 3> windows_;
+    std::array<QPointer<QWidget>, machine::kWindowCount> windows_;
 };
 
 } // namespace ui

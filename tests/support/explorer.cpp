@@ -496,7 +496,10 @@ void Explorer::postForced()
     case 13: post("force mnupaylines", [this] { m().mnupaylines_Click(); }); break;
     case 14: post("force Btnreturn2game", [this] { m().Btnreturn2game_Click(); }); break;
     case 15: post("force mnuptble", [this] { m().mnuptble_Click(); }); break;
-    case 16: post("force mnuabout", [this] { m().mnuabout_Click(); }); break;
+    case 16:
+        if (pick(2)) post("force mnuabout", [this] { m().mnuabout_Click(); });
+        else post("force mnuhistory", [this] { m().mnuhistory_Click(); });
+        break;
     case 17:
         post("force space", [this] {
             int key = ' ';
@@ -612,8 +615,8 @@ void Explorer::postRandomInput()
         return;
     }
     if (kind < 64) {
-        machine::MenuItem* items[] = {&w.mnupaylines, &w.mnuptble, &w.mnuabout};
-        machine::MenuItem* item = items[pick(3)];
+        machine::MenuItem* items[] = {&w.mnupaylines, &w.mnuptble, &w.mnuabout, &w.mnuhistory};
+        machine::MenuItem* item = items[pick(4)];
         post("menu " + item->name, [this, item] { m().menuClick(*item); });
         return;
     }
@@ -628,8 +631,9 @@ void Explorer::postRandomInput()
     if (kind < 72) return postTap(w.btnoptions);
     if (kind < 80) return postOptions();
     if (kind < 83) {
-        const WindowId id = pick(2) ? WindowId::PayTable : WindowId::About;
-        post(id == WindowId::PayTable ? "close pay table" : "close About", [this, id] {
+        const WindowId ids[] = {WindowId::PayTable, WindowId::About, WindowId::History};
+        const WindowId id = ids[pick(3)];
+        post("close window " + std::to_string(static_cast<int>(id)), [this, id] {
             if (p().openWindows.count(id)) m().closeWindow(id);
         });
         return;
@@ -664,7 +668,7 @@ void Explorer::postFittingInput()
         break;
     case machine::Mode::Window:
         if (m().options()) return postOptions();
-        for (const WindowId id : {WindowId::PayTable, WindowId::About})
+        for (const WindowId id : {WindowId::PayTable, WindowId::About, WindowId::History})
             if (p().openWindows.count(id)) {
                 post("close window", [this, id] { m().closeWindow(id); });
                 return;
