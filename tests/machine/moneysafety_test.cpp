@@ -287,3 +287,39 @@ TEST(MoneySafety, AFallingCoinBelongsToThePlayerWhoPutItIn)
 }
 
 } // namespace
+
+namespace {
+
+// Every control of the window pressed, released and clicked, and keys, while
+// a game runs: none starts a second game or moves money beyond credit put in. It walks the
+// window's own list of controls, so a face added later is pressed too.
+TEST(MoneySafety, NoControlActsInsideAGame)
+{
+    Machine t;
+    auto& g = t.g;
+    auto& m = g.m;
+    int served = 0;
+    g.platform.drawSource = [&](int) {
+        const int stop = t.winning[static_cast<std::size_t>(served % 5)] - 1;
+        if (++served == 5) {
+            // Handled at the evaluation's next yield.
+            for (machine::Control* c : m.controls()) {
+                g.press(*c);
+                g.release(*c);
+                g.click(*c);
+                g.platform.post([&m, c] { m.mouseMove(*c); });
+            }
+            for (int key : {32, 97, 13}) g.key(key);
+        }
+        return stop;
+    };
+    g.tap(m.pplay[1]);
+    g.run(100);
+    EXPECT_EQ(served, 5);
+    EXPECT_EQ(g.s().games, 1);
+    // Credit may go in meanwhile (AUTO OFF reopens the note); nothing else.
+    EXPECT_EQ(t.stored("bank") - t.stored("amountinvested"), kStart - kBet + t.win);
+    EXPECT_EQ(t.stored("bank"), g.s().bank + m.held().sum());
+}
+
+} // namespace
