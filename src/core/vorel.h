@@ -243,8 +243,20 @@ private:
     void reopenaftergamble();
     // The paid game's decision: pays, bet and statistics, the payout control;
     // false when a triggered feature is withheld and the game is to be
-    // played again.
+    // played again. Its steps: the bet and the statistics; the win or the
+    // feature held; the game in the player's history.
     bool decidegame();
+    void countgame();
+    void holdwinnings();
+    void recordgame(std::int64_t creditBefore);
+    // After the spin: the feature's opening, the win's count-up and lines,
+    // the fanfare and autoplay's pause, and then the win credited or the
+    // feature started.
+    void openfeature();
+    void presentwin();
+    void winfanfare();
+    void creditwin();
+    void startfeature();
     // Play and line buttons and the keys, turned on only where the mode lets
     // a game start.
     void offerplay();

@@ -51,6 +51,17 @@ bool vorel::decidegame()
 
     // The player's credit before this game, a coin still falling aside.
     const std::int64_t before = std::int64_t{s.bank} + held_.sum() - held_.coin;
+    countgame();
+    holdwinnings();
+    recordgame(before);
+    // A process killed from here on keeps this game as a close would.
+    saveplayer();
+    return true;
+}
+
+void vorel::countgame()
+{
+    const i32 bet = s.totalBet();
     checked::add(s.total, s.gamewin);
     checked::add(s.wager, bet);
     checked::add(s.games, 1);
@@ -60,33 +71,38 @@ bool vorel::decidegame()
     s.meters.totalbet += bet;
     s.meters.linewins += s.gamewin - scatterwin;
     s.meters.scatterwins += scatterwin;
-    if (s.featurecount > 1) {
-        // Granted. Its free games replay these stops, so what it pays is
-        // known now and held whole, the triggering win included; nothing
-        // that leaves the cabinet is open until it has been paid.
-        checked::add(s.howmanyspins, 1);
-        checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
-        held_.featureCounted = s.gamewin;
-        mode_ = Mode::Feature;
-        setMenus(false);
-    } else {
+}
+
+void vorel::holdwinnings()
+{
+    if (s.featurecount < 2) {
         held_.win = s.gamewin;
+        return;
     }
+    // Granted. Its free games replay these stops, so what it pays is known
+    // now and held whole, the triggering win included; nothing that leaves
+    // the cabinet is open until it has been paid.
+    checked::add(s.howmanyspins, 1);
+    checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
+    held_.featureCounted = s.gamewin;
+    mode_ = Mode::Feature;
+    setMenus(false);
+}
+
+void vorel::recordgame(std::int64_t creditBefore)
+{
     GameRecord game;
     game.settledAt = platform_.clockSeconds();
     for (int k = 1; k <= 5; ++k) game.stops[static_cast<std::size_t>(k - 1)] = s.stop[k];
     game.lines = s.lines;
     game.betperline = s.betperline;
     for (int line = 1; line <= 20; ++line) game.linepay[static_cast<std::size_t>(line - 1)] = s.linepay[line];
-    game.scatterwin = scatterwin;
+    game.scatterwin = scatterMultiplier(s.scatters) * s.totalBet();
     game.feature = s.featurecount > 1;
     if (game.feature) game.featurewin = held_.feature - s.gamewin;
-    game.creditBefore = before;
-    game.creditAfter = before - bet + s.gamewin + game.featurewin;
+    game.creditBefore = creditBefore;
+    game.creditAfter = creditBefore - s.totalBet() + s.gamewin + game.featurewin;
     s.history.add(game);
-    // A process killed from here on keeps this game as a close would.
-    saveplayer();
-    return true;
 }
 
 void vorel::evaluate()
@@ -101,68 +117,83 @@ void vorel::evaluate()
     spinreels();
     tmrtick.start();
 
-    if (s.featurecount > 1) {
-        panfreespin.hide();
-        tmrautospin.stop();
-        labthiswin.show();
-        LABLASTBET.hide();
-        lbllast.setCaption("");
-        tmrmovefish.start();
-        form.keyPreview = false;
-        sounds.play(SoundId::RESOURCE_ID_121);
-        platform_.pause(3000);
-        platform_.yield();
-    }
+    if (s.featurecount > 1) openfeature();
+    if (s.gamewin > 0) presentwin();
+    winfanfare();
+    if (s.featurecount < 2) creditwin();
+    else startfeature();
+}
 
-    if (s.gamewin > 0) {
-        Timerwincounter.start();
-        Timer1.start();
-        if (s.scatters > 1) Timer2.start();
-        for (int i = 1; i <= 6; ++i) play[i].setEnabled(false);
-        setLineButtons(false);
-    }
+void vorel::openfeature()
+{
+    panfreespin.hide();
+    tmrautospin.stop();
+    labthiswin.show();
+    LABLASTBET.hide();
+    lbllast.setCaption("");
+    tmrmovefish.start();
+    form.keyPreview = false;
+    sounds.play(SoundId::RESOURCE_ID_121);
+    platform_.pause(3000);
+    platform_.yield();
+}
 
+void vorel::presentwin()
+{
+    Timerwincounter.start();
+    Timer1.start();
+    if (s.scatters > 1) Timer2.start();
+    for (int i = 1; i <= 6; ++i) play[i].setEnabled(false);
+    setLineButtons(false);
+}
+
+void vorel::winfanfare()
+{
     if (s.gamewin <= 0) {
         s.autopause = 5;
         s.winstep = 0;
-    } else {
-        SoundId fanfare = SoundId::RESOURCE_ID_111;
-        s.autopause = 90;
-        for (const WinStep& step : kWinSteps) {
-            if (s.gamewin <= step.upTo) {
-                fanfare = step.sound;
-                s.autopause = step.autopause;
-                break;
-            }
-        }
-        sounds.play(fanfare);
+        return;
     }
+    SoundId fanfare = SoundId::RESOURCE_ID_111;
+    s.autopause = 90;
+    for (const WinStep& step : kWinSteps) {
+        if (s.gamewin <= step.upTo) {
+            fanfare = step.sound;
+            s.autopause = step.autopause;
+            break;
+        }
+    }
+    sounds.play(fanfare);
+}
 
-    if (s.featurecount < 2) {
-        held_.settleWin(s);
-        LABWIN.setCaption(plainAmount(s.gamewin));
-        lblwin.setCaption(dollars(s.gamewin));
-        platform_.yield();
-        if (s.autoplaying < 1) btnoptions.setEnabled(true);
-        showcredit();
-        if (s.gamewin < 1) LABWIN.setCaption("No Win");
-        lblwin.setCaption(" ");
-        if (s.gamewin > 0 && s.autoplaying < 1) {
-            doublebutton.setEnabled(true);
-            s.winstep = 1;
-            afterGame_ = Mode::WinOffered;
-        }
-        saveplayer();
-        platform_.yield();
-    } else {
-        Timer1.start();
-        tmrautospin.stop();
+void vorel::creditwin()
+{
+    held_.settleWin(s);
+    LABWIN.setCaption(plainAmount(s.gamewin));
+    lblwin.setCaption(dollars(s.gamewin));
+    platform_.yield();
+    if (s.autoplaying < 1) btnoptions.setEnabled(true);
+    showcredit();
+    if (s.gamewin < 1) LABWIN.setCaption("No Win");
+    lblwin.setCaption(" ");
+    if (s.gamewin > 0 && s.autoplaying < 1) {
+        doublebutton.setEnabled(true);
         s.winstep = 1;
-        checked::add(s.wintotake, s.gamewin);
-        s.scatters = 0;
-        sounds.playLooped(SoundId::RESOURCE_ID_116);
-        platform_.yield();
+        afterGame_ = Mode::WinOffered;
     }
+    saveplayer();
+    platform_.yield();
+}
+
+void vorel::startfeature()
+{
+    Timer1.start();
+    tmrautospin.stop();
+    s.winstep = 1;
+    checked::add(s.wintotake, s.gamewin);
+    s.scatters = 0;
+    sounds.playLooped(SoundId::RESOURCE_ID_116);
+    platform_.yield();
 }
 
 } // namespace machine
