@@ -158,7 +158,9 @@ void payRow(std::uint32_t candidates, const Row& row, Symbol s, const std::array
         if (v >= N) continue;
         const int kind = kinds[v];
         if (!kind) continue;
-        w.gamewin += reeldata::kLinePays[s - 1][runOfKind(kind) - 3] * betperline;
+        const std::int32_t pay = reeldata::kLinePays[s - 1][runOfKind(kind) - 3] * betperline;
+        w.gamewin += pay;
+        w.linepay[i + 1] += pay;
         w.winline[i + 1] = static_cast<std::int16_t>(i + 1);
         w.linekind[i + 1] = static_cast<std::int16_t>(kind);
     }
@@ -233,6 +235,7 @@ void evaluatePaid(const ReelTable& t, int lines, int betperline, LineWins& w)
 {
     assert(lines >= 1 && lines <= kLines);
     w.winline.fill(0);
+    w.linepay.fill(0);
     w.gamewin = scatterMultiplier(t.scatters) * betperline * lines;
     const std::uint32_t lineMask = maskOfLines(lines);
     for (int s = 1; s <= kPayingSymbols; ++s) {
@@ -246,6 +249,7 @@ void evaluateFree(const ReelTable& t, int lines, int betperline, LineWins& w)
 {
     assert(lines >= 1 && lines <= kLines);
     w.winline.fill(0);
+    w.linepay.fill(0);
     w.gamewin = 0;
     int reel = 1;
     while (reel <= kReels && t.featurecell[reel] == 0) ++reel;

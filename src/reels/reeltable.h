@@ -47,14 +47,17 @@ struct LineWins {
     std::int32_t gamewin = 0;
     Array1<std::int16_t, 20> winline{};  // L when payline L won, else 0
     Array1<std::int16_t, 20> linekind{}; // 3, 4, 5, 7, 8; written only on a win
+    Array1<std::int32_t, 20> linepay{};  // what payline L paid, 0 when it did not win
 };
 
 // Paid game: scatter pay plus the line pay of paylines 1..lines. Sets gamewin
-// (from 0) and clears winline 1..20 first; writes linekind of winning lines.
+// (from 0) and clears winline and linepay 1..20 first; writes linekind of
+// winning lines.
 void evaluatePaid(const ReelTable& t, int lines, int betperline, LineWins& w);
 
 // Free game: the line pay of the runs that the feature symbol completes on
-// paylines 1..lines. Sets gamewin (from 0) and clears winline 1..20 first.
+// paylines 1..lines. Sets gamewin (from 0) and clears winline and linepay
+// 1..20 first.
 void evaluateFree(const ReelTable& t, int lines, int betperline, LineWins& w);
 
 } // namespace machine
