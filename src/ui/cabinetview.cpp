@@ -20,6 +20,8 @@ CabinetView::CabinetView(machine::vorel& model, QWidget* parent) : QWidget(paren
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     updateMapping();
+    connect(&celebration_, &Celebration::frameDue, this,
+            [this] { update(map_.rect(CabinetPainter::overlayArea())); });
 }
 
 QSize CabinetView::sizeHint() const
@@ -46,8 +48,12 @@ void CabinetView::showDamage(bool now)
     // A form of a new size is laid out afresh.
     if (map_.formWidth != model_.form.width || map_.formHeight != model_.form.height) updateMapping();
     machine::Damage& damage = model_.damage;
-    if (!damage.any()) return;
     QRegion region;
+    // The overlays follow the model's state: where they change is repainted.
+    const Overlays o = CabinetPainter::overlays(model_);
+    if (celebration_.follow(model_) || o != overlays_) region += map_.rect(CabinetPainter::overlayArea());
+    overlays_ = o;
+    if (!damage.any() && region.isEmpty()) return;
     if (damage.all()) {
         region = rect();
     } else {
@@ -63,6 +69,8 @@ void CabinetView::paintEvent(QPaintEvent* event)
     ++paints_;
     pictures_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
+    painter_.setPressed(shownPressed_);
+    painter_.setCelebration(celebration_.frame());
     painter_.paint(p, model_, map_, event->rect());
     if (paints_ == 1) emit firstFramePainted();
 }
@@ -94,11 +102,23 @@ void CabinetView::afterInput()
     else showDamage(false);
 }
 
+void CabinetView::showPressed(QPointF viewPoint)
+{
+    const machine::Control* now = nullptr;
+    if (pressed_ && pressed_->kind() == machine::ControlKind::CommandButton && over(*pressed_, viewPoint))
+        now = pressed_;
+    if (now == shownPressed_) return;
+    for (const machine::Control* c : {shownPressed_, now})
+        if (c) update(map_.rect(c->windowRect()));
+    shownPressed_ = now;
+}
+
 void CabinetView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
     pressed_ = controlAt(event->position());
     if (pressed_) model_.mouseDown(*pressed_);
+    showPressed(event->position());
     afterInput();
 }
 
@@ -113,6 +133,7 @@ void CabinetView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressed_) return;
     machine::Control* c = pressed_;
     pressed_ = nullptr;
+    showPressed(event->position());
     model_.mouseUp(*c);
     if (over(*c, event->position()) && c->live()) model_.click(*c);
     afterInput();
@@ -126,6 +147,7 @@ void CabinetView::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange && !isEnabled() && pressed_) {
         machine::Control* c = pressed_;
         pressed_ = nullptr;
+        showPressed({});
         model_.mouseUp(*c);
     }
     QWidget::changeEvent(event);
@@ -135,6 +157,7 @@ void CabinetView::mouseMoveEvent(QMouseEvent* event)
 {
     // While the button is held the pressed control keeps the mouse.
     machine::Control* c = pressed_ ? pressed_ : controlAt(event->position());
+    showPressed(event->position());
     if (c) {
         model_.mouseMove(*c);
         afterInput();

@@ -97,6 +97,83 @@ const QPixmap& PictureCache::pixmap(const std::string& name, QSize size)
     return it->second;
 }
 
+const QPixmap& PictureCache::shaded(const std::string& name, QSize size, Shade shade)
+{
+    const std::string key = name + '@' + std::to_string(size.width()) + 'x' + std::to_string(size.height()) +
+                            (shade == Shade::Off ? "#off" : "#down");
+    auto it = pixmaps_.find(key);
+    if (it != pixmaps_.end()) return it->second;
+    QImage image = pixmap(name, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x];
+            const int a = qAlpha(c);
+            if (a == 0) continue;
+            int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (shade == Shade::Off) {
+                // Off: the colour drains to a dim slate, the shape stays.
+                const int grey = (r * 5 + g * 9 + b * 2) / 16;
+                r = (grey * 50 + r * 8) / 100;
+                g = (grey * 54 + g * 8) / 100;
+                b = (grey * 62 + b * 8) / 100 + a / 20;
+            } else {
+                r = r * 70 / 100;
+                g = g * 70 / 100;
+                b = b * 74 / 100;
+            }
+            line[x] = qRgba(std::min(r, a), std::min(g, a), std::min(b, a), a);
+        }
+    }
+    ++rendered_;
+    return pixmaps_.emplace(key, QPixmap::fromImage(std::move(image))).first->second;
+}
+
+const QPixmap& PictureCache::stretched(const std::string& name, QSize size, int margin, double cornerScale)
+{
+    const std::string key = name + '@' + std::to_string(size.width()) + 'x' + std::to_string(size.height()) + '/' +
+                            std::to_string(margin) + '*' + std::to_string(cornerScale);
+    auto it = pixmaps_.find(key);
+    if (it == pixmaps_.end()) {
+        ++rendered_;
+        it = pixmaps_.emplace(key, renderStretched(name, size, margin, cornerScale)).first;
+    }
+    return it->second;
+}
+
+QPixmap PictureCache::renderStretched(const std::string& name, QSize size, int margin, double cornerScale)
+{
+    QSvgRenderer* r = renderer(name);
+    if (!r) return QPixmap::fromImage(placeholderImage(name, size, ratio_));
+    QImage image = transparentImage(size, ratio_);
+    const QSizeF natural = r->defaultSize();
+    // Cut lines in the picture and in the target; the target's fall on
+    // device pixels so the nine pieces meet without seams.
+    const auto snap = [this](double v) { return std::round(v * ratio_) / ratio_; };
+    const double cornerX = std::min(margin * cornerScale, size.width() / 2.0);
+    const double cornerY = std::min(margin * cornerScale, size.height() / 2.0);
+    const double sx[4] = {0, double(margin), natural.width() - margin, natural.width()};
+    const double sy[4] = {0, double(margin), natural.height() - margin, natural.height()};
+    const double dx[4] = {0, snap(cornerX), snap(size.width() - cornerX), double(size.width())};
+    const double dy[4] = {0, snap(cornerY), snap(size.height() - cornerY), double(size.height())};
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const QRectF source(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]);
+            const QRectF target(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
+            if (source.isEmpty() || target.isEmpty()) continue;
+            painter.save();
+            painter.setClipRect(target);
+            r->setViewBox(source);
+            r->render(&painter, target);
+            painter.restore();
+        }
+    r->setViewBox(QRectF(QPointF(0, 0), natural));
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap PictureCache::render(const std::string& name, QSize size)
 {
     QSvgRenderer* r = renderer(name);

@@ -212,6 +212,8 @@ Shot shoot(const QString& name)
     if (name == QLatin1String("bigwin")) {
         const auto stops = bigWin();
         if (!stops) return failed(QStringLiteral("no big win"));
+        // The celebration's clock stands still a moment after its start.
+        r.window.view().celebration().holdAt(1500);
         r.queue(*stops);
         r.press(r.m.pplay[1]);
         if (!r.runUntil([&] { return r.m.Timer1.enabled() && r.m.s.flashline >= 1 && r.m.s.flashblink == 1; },
