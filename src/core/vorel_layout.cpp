@@ -200,10 +200,9 @@ void vorel::layout()
     Btnreturn2game.hide();
 
     // The gamble panel over the middle reels.
+    // The felt's picture is the panel, rounded corners and all: nothing is
+    // filled round it (the box is two pixels larger than the picture).
     Look felt;
-    // The felt's picture is two pixels smaller than the panel: what shows at
-    // its right and bottom edges is its shadow.
-    felt.back = Colour{0, 3, 20};
     add(pandouble, "pandouble", 0, ControlKind::PictureBox, nullptr, {4320, 960, 4080, 5880}, felt);
     pandouble.setPicture(named("gamble/panel"));
     pandouble.hide();

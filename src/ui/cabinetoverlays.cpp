@@ -24,7 +24,7 @@ constexpr QColor kNavy(2, 10, 40);
 constexpr QColor kGold(255, 214, 74);
 
 // The reel area inside the gold bezel and the free-game area, cabinet pixels.
-constexpr QRectF kReels(61, 63, 679, 397);
+constexpr QRectF kReels(61, 63, 679, 381);
 constexpr QRectF kCounter(230, 462, 340, 116);
 
 QFont lettering(double pixels)
@@ -115,19 +115,24 @@ void CabinetPainter::paintWinLine(QPainter& p, const machine::vorel& model, cons
         p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(line);
     };
-    stroke(QColor(0, 0, 0, 150), 10);
-    stroke(colour, 6);
-    stroke(lighter(colour, 0.6), 2);
+    // A light halo so dark lines show on the dark water, a dark edge so
+    // light ones show on light symbols, the colour, and a bright core.
+    QColor halo = lighter(colour, 0.55);
+    halo.setAlpha(110);
+    stroke(halo, 13);
+    stroke(QColor(0, 0, 0, 150), 8.5);
+    stroke(colour, 5.5);
+    stroke(lighter(colour, 0.65), 1.8);
 
     // The pay beside the line's marker, on the reels' side of it.
     const machine::Control& marker = model.l[o.line];
     const QRectF m(px(marker.windowLeft()), px(marker.windowTop()), px(marker.rect().width),
                    px(marker.rect().height));
-    const QFont font = lettering(16);
+    const QFont font = lettering(18);
     const QString text = QString::number(o.linePay);
-    const double width = QFontMetricsF(font).horizontalAdvance(text) + 16;
+    const double width = QFontMetricsF(font).horizontalAdvance(text) + 18;
     const bool left = o.line <= 10;
-    const double height = 24;
+    const double height = 27;
     const QRectF badge(left ? m.right() + 9 : m.left() - 9 - width, m.center().y() - height / 2, width, height);
     QPainterPath shape;
     shape.addRoundedRect(badge, 9, 9);
@@ -212,18 +217,19 @@ void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map)
     p.setOpacity(alpha);
     const QPointF centre = kReels.center() + QPointF(0, -12);
 
-    QRadialGradient veil(centre, 420);
-    veil.setColorAt(0, QColor(10, 30, 70, 150));
-    veil.setColorAt(1, QColor(0, 4, 16, 220));
+    QRadialGradient veil(centre, 400);
+    veil.setColorAt(0, QColor(12, 34, 78, 200));
+    veil.setColorAt(1, QColor(0, 4, 16, 240));
     p.fillRect(kReels, veil);
 
     // Slowly turning rays of light behind the title.
     p.save();
     p.translate(centre);
     p.rotate(t * 0.015);
-    constexpr int kRays = 18;
-    QRadialGradient ray(QPointF(0, 0), 420);
-    ray.setColorAt(0, QColor(255, 230, 140, 120));
+    constexpr int kRays = 14;
+    QRadialGradient ray(QPointF(0, 0), 380);
+    ray.setColorAt(0, QColor(255, 230, 140, 110));
+    ray.setColorAt(0.5, QColor(255, 210, 100, 40));
     ray.setColorAt(1, QColor(255, 200, 80, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(ray);

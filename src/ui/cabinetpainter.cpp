@@ -2,6 +2,7 @@
 #include "ui/cabinetpainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -55,11 +56,29 @@ Qt::Alignment horizontal(machine::TextAlign a)
     return Qt::AlignLeft;
 }
 
+// The outline of `text` in `font` on a baseline at 0. Kept once made: the
+// font engine's outlines of a glyph can shift by a fraction of a pixel once
+// it has drawn the glyph another way, and a caption must look the same at
+// every repaint.
+QPainterPath letters(const QFont& font, const QString& text)
+{
+    static QHash<QString, QPainterPath> made;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    auto it = made.constFind(key);
+    if (it != made.constEnd()) return *it;
+    if (made.size() > 2000) made.clear();
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text);
+    return *made.insert(key, path);
+}
+
 } // namespace
 
-void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& font,
+void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& given,
                       const QBrush& fill, QColor outline, double outlineWidth)
 {
+    QFont font = given;
+    font.setHintingPreference(QFont::PreferNoHinting);
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
@@ -85,7 +104,7 @@ void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& 
         double x = box.left();
         if (flags & Qt::AlignHCenter) x += (box.width() - width) / 2;
         else if (flags & Qt::AlignRight) x = box.right() - width;
-        path.addText(QPointF(x, top + line.y() + line.ascent()), font, part);
+        path.addPath(letters(font, part).translated(x, top + line.y() + line.ascent()));
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -188,16 +188,26 @@ QPixmap PictureCache::render(const std::string& name, QSize size)
 QPixmap PictureCache::composeStrip(int reel, QSize size)
 {
     // Each cell is drawn at its exact place, so the strip keeps its height
-    // whatever the scale; at whole-pixel cell sizes this is a plain copy.
+    // whatever the scale: a copy of the cell's picture when the cells come to
+    // whole device pixels, else the picture drawn as vectors there, so it
+    // stays as crisp as at whole sizes.
     QImage image = transparentImage(size, ratio_);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double cellHeight = double(size.height()) / machine::kPictureCells;
     const QSize cellSize(size.width(), int(std::lround(cellHeight)));
+    const double deviceCell = cellHeight * ratio_;
+    const bool whole = std::abs(deviceCell - std::round(deviceCell)) < 1e-6;
     for (int cell = 0; cell < machine::kPictureCells; ++cell) {
-        const QPixmap& symbol = pixmap(cellPicture(reel, cell), cellSize);
-        painter.drawPixmap(QRectF(0, cell * cellHeight, size.width(), cellHeight), symbol,
-                           QRectF(QPointF(0, 0), QSizeF(symbol.size())));
+        const std::string name = cellPicture(reel, cell);
+        const QRectF place(0, cell * cellHeight, size.width(), cellHeight);
+        QSvgRenderer* r = whole ? nullptr : renderer(name);
+        if (r) {
+            r->render(&painter, place);
+            continue;
+        }
+        const QPixmap& symbol = pixmap(name, cellSize);
+        painter.drawPixmap(place, symbol, QRectF(QPointF(0, 0), QSizeF(symbol.size())));
     }
     painter.end();
     return QPixmap::fromImage(std::move(image));

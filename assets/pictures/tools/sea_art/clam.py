@@ -142,7 +142,7 @@ def banner(svg):
             'text-anchor="middle" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
             'stroke-linejoin="round">SCATTER</text>')
     svg.add(word.format(fill="#2a0040", stroke="#2a0040", width=3.6))
-    gold = svg.lin([(0, "#fffbd0"), (0.45, "#ffe04a"), (0.55, "#ffc21a"), (1, "#e08a00")], 0, 102, 0, 116)
+    gold = svg.lin([(0, "#ffffff"), (0.5, "#fff27a"), (1, "#ffc21a")], 0, 103, 0, 115)
     svg.add(word.format(fill=gold, stroke="none", width=0))
 
 
