@@ -194,7 +194,9 @@ void vorel::layout()
 
     Look button = textLook(kWhite, "Comic Sans MS", 8.25, true, TextAlign::Centre);
     button.outline = kNavy;
-    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, button);
+    Look wide = button;
+    wide.points = 9.75; // as large as the button's height takes
+    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, wide);
     Btnreturn2game.setCaption(
         "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
     Btnreturn2game.hide();

@@ -154,17 +154,26 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
 
 void CabinetPainter::paintLines(QPainter& p, const machine::vorel& model, const ViewMapping& map)
 {
-    for (const machine::LineControl& line : model.Lineflash) {
-        if (!line.visible()) continue;
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(qcolour(line.colour()), line.widthPixels() * map.scale, Qt::SolidLine, Qt::RoundCap));
-        const auto at = [&](int x, int y) {
-            return QPointF(map.offsetX + map.pixels(x), map.offsetY + map.pixels(y));
-        };
-        p.drawLine(at(line.x1(), line.y1()), at(line.x2(), line.y2()));
-        p.restore();
-    }
+    // Each mark at its width in its colour, edged and lit like the winning
+    // line, so a line reads the same in the review and in play.
+    const auto at = [&](int x, int y) { return QPointF(map.offsetX + map.pixels(x), map.offsetY + map.pixels(y)); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int pass = 0; pass < 3; ++pass)
+        for (const machine::LineControl& line : model.Lineflash) {
+            if (!line.visible()) continue;
+            const QColor colour = qcolour(line.colour());
+            const double width = line.widthPixels() * map.scale;
+            const QColor light = QColor::fromRgbF(colour.redF() * 0.35 + 0.65, colour.greenF() * 0.35 + 0.65,
+                                                  colour.blueF() * 0.35 + 0.65);
+            const QPen pens[3] = {QPen(QColor(0, 0, 0, 150), width + 3 * map.scale),
+                                  QPen(colour, width), QPen(light, width / 3)};
+            QPen pen = pens[pass];
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(at(line.x1(), line.y1()), at(line.x2(), line.y2()));
+        }
+    p.restore();
 }
 
 void CabinetPainter::paintDress(QPainter& p, const Control& c, const QRect& full, const ViewMapping& map)

@@ -116,6 +116,7 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     auto* fastslow = label(speed, place(120, 720, 2895, 255));
     fastslow->setCaption(text(model().fastslow));
     speedlab_ = label(speed, place(135, 960, 2535, 270), kBlue);
+    speedlab_->setGapRule(false);
 
     auto* payout = frame(framemain, "Payout %", place(4740, 3700, 3660, 735), true);
     const int payoutLeft[3] = {120, 1200, 1920};
