@@ -160,9 +160,13 @@ TEST_F(Look, AFaceThatIsOffLooksOff)
     const QRect gamble = ui::ViewMapping::fit({800, 590}, m.form.width, m.form.height).rect(m.doublebutton.windowRect());
     m.doublebutton.setEnabled(true);
     const double on = colourfulness(render(), gamble);
+    m.damage.clear();
     m.doublebutton.setEnabled(false);
     const double off = colourfulness(render(), gamble);
     EXPECT_LT(off, on * 0.5) << "on " << on << ", off " << off;
+    // And the change is repainted: the face is named in the damage.
+    ASSERT_FALSE(m.damage.rects().empty());
+    EXPECT_EQ(m.damage.rects().back(), m.doublebutton.windowRect());
 }
 
 TEST_F(Look, SecondaryWindowsAreTheGamesOwnAndShowNamesAsTyped)
