@@ -17,6 +17,16 @@
 
 namespace {
 
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform says, for every window, what it cannot do (size
+// hints, raising); none of it changes a picture.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (previousHandler) previousHandler(type, context, text);
+}
+
 int usage(const char* why)
 {
     std::fprintf(stderr, "vorel-shots: %s\nusage: vorel-shots OUTDIR [--scale S] [--only NAME]...  (0.5 <= S <= 4)\n",
@@ -60,6 +70,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorel-shots"));
     ui::prepareApplication();
+    previousHandler = qInstallMessageHandler(quietOffscreen);
 
     QStringList names = shotNames();
     for (const std::string& o : only)
