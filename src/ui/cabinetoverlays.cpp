@@ -205,42 +205,105 @@ void CabinetPainter::paintFeatureCounter(QPainter& p, const ViewMapping& map, co
     p.restore();
 }
 
+namespace {
+
+constexpr const char* kTitles[4] = {"", "BIG WIN", "SUPER WIN", "MEGA WIN"};
+constexpr QRectF kTitleBox(-340, -45, 680, 90);
+
+// An image of `size` cabinet pixels for drawing at `scale` on a device of
+// `ratio`, in cabinet pixels from its top-left corner.
+QImage layer(QSizeF size, double scale, double ratio, QPainter& painter)
+{
+    QImage image(QSize(static_cast<int>(std::ceil(size.width() * scale * ratio)),
+                       static_cast<int>(std::ceil(size.height() * scale * ratio))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    painter.begin(&image);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::Antialiasing);
+    return image;
+}
+
+} // namespace
+
+const QPixmap& CabinetPainter::celebrationLayer(int which, double scale, double ratio)
+{
+    which = std::clamp(which, 0, 3);
+    CachedLayer& cached = celebrationLayers_[which];
+    if (!cached.pixmap.isNull() && cached.scale == scale && cached.ratio == ratio) return cached.pixmap;
+    QPainter p;
+    QImage image;
+    if (which == 0) {
+        // The backdrop: the reels darkened, rays of light from the middle.
+        image = layer(kReels.size(), scale, ratio, p);
+        const QPointF centre = QPointF(kReels.width() / 2, kReels.height() / 2 - 12);
+        QRadialGradient veil(centre, 400);
+        veil.setColorAt(0, QColor(12, 34, 78, 220));
+        veil.setColorAt(1, QColor(0, 4, 16, 250));
+        p.fillRect(QRectF(QPointF(0, 0), kReels.size()), veil);
+        constexpr int kRays = 14;
+        QRadialGradient ray(centre, 380);
+        ray.setColorAt(0, QColor(255, 230, 140, 110));
+        ray.setColorAt(0.5, QColor(255, 210, 100, 40));
+        ray.setColorAt(1, QColor(255, 200, 80, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ray);
+        for (int i = 0; i < kRays; ++i) {
+            QPainterPath wedge;
+            wedge.moveTo(centre);
+            wedge.arcTo(QRectF(centre - QPointF(420, 420), QSizeF(840, 840)), i * 360.0 / kRays + 4,
+                        360.0 / kRays / 2);
+            wedge.closeSubpath();
+            p.drawPath(wedge);
+        }
+    } else if (which > 0) {
+        // A title, glowing, lettered in gold.
+        image = layer(kTitleBox.size(), scale, ratio, p);
+        p.translate(-kTitleBox.topLeft());
+        const QString title = QString::fromLatin1(kTitles[which]);
+        const QFont big = lettering(62);
+        drawOutlinedText(p, kTitleBox, Qt::AlignCenter, title, big, QColor(255, 220, 90, 0), QColor(255, 200, 60, 90),
+                         16);
+        QLinearGradient gold(0, -32, 0, 30);
+        gold.setColorAt(0, QColor(255, 252, 210));
+        gold.setColorAt(0.45, QColor(255, 214, 60));
+        gold.setColorAt(1, QColor(230, 120, 0));
+        drawOutlinedText(p, kTitleBox, Qt::AlignCenter, title, big, gold, QColor(58, 16, 0), 7);
+    }
+    p.end();
+    cached = {QPixmap::fromImage(std::move(image)), scale, ratio};
+    return cached.pixmap;
+}
+
+bool CabinetPainter::prepareCelebration(double scale, double ratio)
+{
+    bool ready = true;
+    for (int which = 0; which < 4; ++which) {
+        const CachedLayer& cached = celebrationLayers_[which];
+        ready = ready && !cached.pixmap.isNull() && cached.scale == scale && cached.ratio == ratio;
+        celebrationLayer(which, scale, ratio);
+    }
+    return ready;
+}
+
 void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map)
 {
     const CelebrationFrame& f = celebration_;
     const double t = f.elapsedMs;
     const double alpha = std::min(clamp01(t / 250), clamp01((f.durationMs - t) / 400));
     if (alpha <= 0) return;
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QPixmap& backdrop = celebrationLayer(0, map.scale, ratio);
+    const QPixmap& title = celebrationLayer(std::clamp(f.tier, 1, 3), map.scale, ratio);
     p.save();
     toCabinet(p, map);
     p.setClipRect(kReels, Qt::IntersectClip);
+    // The backdrop breathes a little; everything fades in and out.
+    p.setOpacity(alpha * (0.94 + 0.06 * std::sin(t / 300)));
+    p.drawPixmap(kReels, backdrop, QRectF(QPointF(0, 0), QSizeF(backdrop.size())));
     p.setOpacity(alpha);
     const QPointF centre = kReels.center() + QPointF(0, -12);
-
-    QRadialGradient veil(centre, 400);
-    veil.setColorAt(0, QColor(12, 34, 78, 200));
-    veil.setColorAt(1, QColor(0, 4, 16, 240));
-    p.fillRect(kReels, veil);
-
-    // Slowly turning rays of light behind the title.
-    p.save();
-    p.translate(centre);
-    p.rotate(t * 0.015);
-    constexpr int kRays = 14;
-    QRadialGradient ray(QPointF(0, 0), 380);
-    ray.setColorAt(0, QColor(255, 230, 140, 110));
-    ray.setColorAt(0.5, QColor(255, 210, 100, 40));
-    ray.setColorAt(1, QColor(255, 200, 80, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(ray);
-    for (int i = 0; i < kRays; ++i) {
-        QPainterPath wedge;
-        wedge.moveTo(0, 0);
-        wedge.arcTo(QRectF(-420, -420, 840, 840), i * 360.0 / kRays, 360.0 / kRays / 2);
-        wedge.closeSubpath();
-        p.drawPath(wedge);
-    }
-    p.restore();
 
     // Coins raining down, turning as they fall; more for a bigger win.
     const int coins = 10 + 8 * f.tier;
@@ -252,30 +315,16 @@ void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map)
         const double speed = 150 + (h >> 10) % 140;
         const double start = ((h >> 20) % 1000) / 1000.0 * (kReels.height() + 80);
         const double y = kReels.top() - 40 + std::fmod(start + t / 1000 * speed, kReels.height() + 80);
-        const double turn = std::abs(std::cos(t / 1000 * 5 + i));
-        p.save();
-        p.translate(x, y);
-        p.scale(std::max(0.08, turn), 1.0);
-        p.drawPixmap(QRectF(-size / 2, -size / 2, size, size), coin, QRectF(QPointF(0, 0), QSizeF(coin.size())));
-        p.restore();
+        const double turn = std::max(0.08, std::abs(std::cos(t / 1000 * 5 + i)));
+        p.drawPixmap(QRectF(x - size * turn / 2, y - size / 2, size * turn, size), coin,
+                     QRectF(QPointF(0, 0), QSizeF(coin.size())));
     }
 
     // The title pops in; the amount counts up under it.
-    static const char* const kTitles[4] = {"", "BIG WIN", "SUPER WIN", "MEGA WIN"};
-    const QString title = QString::fromLatin1(kTitles[std::clamp(f.tier, 1, 3)]);
     const double pop = easeOutBack(t / 450);
-    p.save();
-    p.translate(centre + QPointF(0, -34));
-    p.scale(pop, pop);
-    const QFont big = lettering(62);
-    const QRectF titleBox(-340, -45, 680, 90);
-    drawOutlinedText(p, titleBox, Qt::AlignCenter, title, big, QColor(255, 220, 90, 0), QColor(255, 200, 60, 90), 16);
-    QLinearGradient gold(0, -32, 0, 30);
-    gold.setColorAt(0, QColor(255, 252, 210));
-    gold.setColorAt(0.45, QColor(255, 214, 60));
-    gold.setColorAt(1, QColor(230, 120, 0));
-    drawOutlinedText(p, titleBox, Qt::AlignCenter, title, big, gold, QColor(58, 16, 0), 7);
-    p.restore();
+    const QPointF at = centre + QPointF(0, -34);
+    p.drawPixmap(QRectF(at + kTitleBox.topLeft() * pop, kTitleBox.size() * pop), title,
+                 QRectF(QPointF(0, 0), QSizeF(title.size())));
     const std::int64_t shown = std::llround(static_cast<double>(f.amount) * easeOut(t / (0.55 * f.durationMs)));
     drawOutlinedText(p, QRectF(centre.x() - 300, centre.y() + 22, 600, 60), Qt::AlignCenter, QString::number(shown),
                      lettering(46), Qt::white, kNavy, 6);

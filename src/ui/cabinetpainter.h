@@ -10,6 +10,7 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
 #include <QRectF>
 #include <cstdint>
@@ -70,6 +71,9 @@ public:
     // The command button held down under the pointer, drawn pressed in.
     void setPressed(const machine::Control* c) { pressed_ = c; }
     void setCelebration(const CelebrationFrame& f) { celebration_ = f; }
+    // Draws the celebration's still parts ahead, so its first frame comes
+    // as quickly as the others; whether they were ready for this scale.
+    bool prepareCelebration(double scale, double ratio);
 
     static Overlays overlays(const machine::vorel& model);
     // The window twips that the overlays and the celebration may cover.
@@ -89,6 +93,9 @@ private:
     void paintVeil(QPainter& p, const ViewMapping& map);
     void paintFeatureCounter(QPainter& p, const ViewMapping& map, const Overlays& o);
     void paintCelebration(QPainter& p, const ViewMapping& map);
+    // The celebration's still parts, drawn once per scale: 0 the backdrop
+    // over the reels, 1..3 the tiers' titles.
+    const QPixmap& celebrationLayer(int which, double scale, double ratio);
 
     struct CachedFit {
         std::string caption;
@@ -99,6 +106,12 @@ private:
     std::unordered_map<const machine::Control*, CachedFit> fits_;
     const machine::Control* pressed_ = nullptr;
     CelebrationFrame celebration_;
+    struct CachedLayer {
+        QPixmap pixmap;
+        double scale = 0;
+        double ratio = 0;
+    };
+    CachedLayer celebrationLayers_[4];
 };
 
 // Lettering with an outline: the text as a path, stroked, then filled.

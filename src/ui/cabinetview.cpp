@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -73,6 +74,13 @@ void CabinetView::paintEvent(QPaintEvent* event)
     painter_.setCelebration(celebration_.frame());
     painter_.paint(p, model_, map_, event->rect());
     if (paints_ == 1) emit firstFramePainted();
+    // While the window idles after this frame, the celebration's still parts
+    // are drawn for this size, so a big win starts without a hitch.
+    const QPointF size(map_.scale, devicePixelRatioF());
+    if (preparedFor_ != size) {
+        preparedFor_ = size;
+        QTimer::singleShot(0, this, [this] { painter_.prepareCelebration(map_.scale, devicePixelRatioF()); });
+    }
 }
 
 machine::Control* CabinetView::controlAt(QPointF viewPoint) const

@@ -75,6 +75,7 @@ private:
     Celebration celebration_;
     std::function<void()> afterInput_;
     int paints_ = 0;
+    QPointF preparedFor_; // the scale and pixel ratio the celebration is drawn ahead for
 };
 
 } // namespace ui

@@ -7,7 +7,7 @@ namespace ui {
 
 namespace {
 
-constexpr int kFrameMs = 33;
+constexpr int kFrameMs = 40; // 25 frames a second
 constexpr double kDurationMs[4] = {0, 3000, 4000, 5000};
 
 } // namespace
