@@ -210,19 +210,24 @@ namespace {
 constexpr const char* kTitles[4] = {"", "BIG WIN", "SUPER WIN", "MEGA WIN"};
 constexpr QRectF kTitleBox(-340, -45, 680, 90);
 
-// An image of `size` cabinet pixels for drawing at `scale` on a device of
-// `ratio`, in cabinet pixels from its top-left corner.
-QImage layer(QSizeF size, double scale, double ratio, QPainter& painter)
+// A clear image of `size` cabinet pixels for drawing at `scale` on a device
+// of `ratio`.
+QImage layer(QSizeF size, double scale, double ratio)
 {
     QImage image(QSize(static_cast<int>(std::ceil(size.width() * scale * ratio)),
                        static_cast<int>(std::ceil(size.height() * scale * ratio))),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
+    return image;
+}
+
+// Paints on `image` in cabinet pixels from its top-left corner.
+void begin(QPainter& painter, QImage& image, double scale)
+{
     painter.begin(&image);
     painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
-    return image;
 }
 
 } // namespace
@@ -236,7 +241,8 @@ const QPixmap& CabinetPainter::celebrationLayer(int which, double scale, double 
     QImage image;
     if (which == 0) {
         // The backdrop: the reels darkened, rays of light from the middle.
-        image = layer(kReels.size(), scale, ratio, p);
+        image = layer(kReels.size(), scale, ratio);
+        begin(p, image, scale);
         const QPointF centre = QPointF(kReels.width() / 2, kReels.height() / 2 - 12);
         QRadialGradient veil(centre, 400);
         veil.setColorAt(0, QColor(12, 34, 78, 220));
@@ -259,7 +265,8 @@ const QPixmap& CabinetPainter::celebrationLayer(int which, double scale, double 
         }
     } else if (which > 0) {
         // A title, glowing, lettered in gold.
-        image = layer(kTitleBox.size(), scale, ratio, p);
+        image = layer(kTitleBox.size(), scale, ratio);
+        begin(p, image, scale);
         p.translate(-kTitleBox.topLeft());
         const QString title = QString::fromLatin1(kTitles[which]);
         const QFont big = lettering(62);
