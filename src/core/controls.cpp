@@ -83,8 +83,9 @@ void Control::setEnabled(bool e)
 {
     if (enabled_ == e) return;
     enabled_ = e;
-    // A disabled command button or panel is drawn greyed; faces look the same.
-    if (kind_ == ControlKind::CommandButton || kind_ == ControlKind::Panel) {
+    // A disabled command button, panel or face is drawn greyed; other
+    // pictures and labels look the same.
+    if (kind_ == ControlKind::CommandButton || kind_ == ControlKind::Panel || look_.face) {
         if (visible_) touch();
     }
 }

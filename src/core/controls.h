@@ -46,6 +46,11 @@ enum class ControlKind : std::uint8_t {
 
 enum class TextAlign : std::uint8_t { Left, Centre, Right };
 
+// What the cabinet draws under a panel's or command button's picture and
+// caption: its glossy button (a panel: its notice plate), a light tile that
+// a picture stands on, or nothing when the picture is a button itself.
+enum class Dress : std::uint8_t { Button, Tile, Bare };
+
 // How a control looks, beyond its picture and caption.
 struct Look {
     Colour fore{255, 255, 255};
@@ -60,6 +65,9 @@ struct Look {
     // control (twips) and clipped to it.
     int pictureLeft = 0;
     int pictureTop = 0;
+    Dress dress = Dress::Button;
+    bool face = false;             // a picture that works as a button: dimmed while disabled
+    std::optional<Colour> outline; // the lettering's outline, none: plain lettering
 };
 
 // A picture by name: "faces/pplay3", "ImageList1/9". `under`, when set, is a

@@ -7,9 +7,12 @@ namespace machine {
 namespace {
 
 constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kRed{255, 0, 0};
 constexpr Colour kYellow{255, 255, 0};
-constexpr Colour kDarkBlue{0, 0, 192};
+// The cabinet's lettering sits on dark water: a dark outline keeps it crisp.
+constexpr Colour kInk{24, 12, 0};
+constexpr Colour kNavy{2, 10, 40};
+// The win in dollars: red, light enough to read on the meter's dark glass.
+constexpr Colour kMeterRed{255, 96, 88};
 
 Look meterLook(Colour fore, TextAlign align = TextAlign::Left)
 {
@@ -20,6 +23,7 @@ Look meterLook(Colour fore, TextAlign align = TextAlign::Left)
     look.bold = true;
     look.autosize = true;
     look.align = align;
+    look.outline = kInk;
     return look;
 }
 
@@ -52,12 +56,12 @@ constexpr int kReelLeft[6] = {0, 990, 3010, 5070, 7110, 9150};
 const char* const kLineTips[6] = {"", "Play 1 line", "Play 5 lines", "Play 10 lines", "Play 15 lines",
                                   "Play 20 lines"};
 const char* const kBetTips[7] = {"",
-                                 "Bet 1 credit per line",
-                                 "Bet 2 credits per line",
-                                 "Bet 3 credits per line",
-                                 "Bet 5 credits per line",
-                                 "Bet 10 credits per line",
-                                 "Bet 20 credits per line"};
+                                 "Bet 1 credit per line and spin",
+                                 "Bet 2 credits per line and spin",
+                                 "Bet 3 credits per line and spin",
+                                 "Bet 5 credits per line and spin",
+                                 "Bet 10 credits per line and spin",
+                                 "Bet 20 credits per line and spin"};
 const char* const kSuitTips[5] = {"", "Bet on Hearts, pays 4:1", "Bet on Clubs, pays 4:1",
                                   "Bet on Diamonds, pays 4:1", "Bet on Spades, pays 4:1"};
 
@@ -71,7 +75,9 @@ void vorel::add(Control& c, std::string name, int index, ControlKind kind, Contr
 
 void vorel::face(Control& c, const char* name, Rect rect, const char* tooltip)
 {
-    add(c, name, 0, ControlKind::Image, &panfreespin, rect);
+    Look look;
+    look.face = true;
+    add(c, name, 0, ControlKind::Image, &panfreespin, rect, look);
     c.setPicture(named((std::string("faces/") + name).c_str()));
     c.setTooltip(tooltip);
 }
@@ -91,9 +97,12 @@ void vorel::layout()
         Lineflash[i].hide();
     }
 
-    add(Lblcredit, "Lblcredit", 0, ControlKind::Label, nullptr, {3000, 150, 1095, 255},
-        textLook(kWhite, "", 8.25, true));
-    add(lblwin, "lblwin", 0, ControlKind::Label, nullptr, {6400, 150, 855, 255}, textLook(kRed, "", 8.25, true));
+    // The dollar meters in the cabinet's lettering, as large as their boxes take.
+    Look dollarsLook = textLook(kWhite, "Comic Sans MS", 10.5, true, TextAlign::Right);
+    dollarsLook.outline = kNavy;
+    add(Lblcredit, "Lblcredit", 0, ControlKind::Label, nullptr, {3000, 150, 1095, 255}, dollarsLook);
+    dollarsLook.fore = kMeterRed;
+    add(lblwin, "lblwin", 0, ControlKind::Label, nullptr, {6400, 150, 855, 255}, dollarsLook);
     add(PANELBANK, "PANELBANK", 0, ControlKind::Label, nullptr, {1605, 480, 1500, 390}, meterLook(kYellow));
     add(LABWIN, "LABWIN", 0, ControlKind::Label, nullptr, {5800, 480, 1500, 390},
         meterLook(kYellow, TextAlign::Centre));
@@ -140,8 +149,11 @@ void vorel::layout()
     add(panfreespin, "panfreespin", 0, ControlKind::PictureBox, nullptr, {0, 6660, 12000, 2250});
     panfreespin.setPicture(named("cabinet/panel"));
     const int lineLeft[6] = {0, 555, 1560, 2520, 3560, 4560};
+    Look faceLook;
+    faceLook.face = true;
     for (int i = 1; i <= 5; ++i) {
-        add(payline[i], "payline", i, ControlKind::Image, &panfreespin, {lineLeft[i], i == 1 ? 320 : 300, 975, 735});
+        add(payline[i], "payline", i, ControlKind::Image, &panfreespin, {lineLeft[i], i == 1 ? 320 : 300, 975, 735},
+            faceLook);
         payline[i].setPicture(named(("faces/payline" + std::to_string(i)).c_str()));
         payline[i].setTooltip(kLineTips[i]);
     }
@@ -153,7 +165,7 @@ void vorel::layout()
     doublebutton.setEnabled(false);
     const int betLeft[7] = {0, 360, 1370, 2400, 3480, 4520, 5520};
     for (int i = 1; i <= 6; ++i) {
-        add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {betLeft[i], 1070, 975, 735});
+        add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {betLeft[i], 1070, 975, 735}, faceLook);
         pplay[i].setPicture(named(("faces/pplay" + std::to_string(i)).c_str()));
         pplay[i].setTooltip(kBetTips[i]);
     }
@@ -174,29 +186,34 @@ void vorel::layout()
         play[i].hide();
     }
 
-    Look notice = textLook({0, 0, 0}, "", 12, true, TextAlign::Centre);
-    notice.back = Colour{192, 192, 192};
+    Look notice = textLook({255, 226, 110}, "Comic Sans MS", 12, true, TextAlign::Centre);
+    notice.outline = kNavy;
     add(pannomoney, "pannomoney", 0, ControlKind::Panel, nullptr, {2280, 2640, 4935, 495}, notice);
     pannomoney.setCaption("Not enough credit for this bet!");
     pannomoney.hide();
 
-    Look button = textLook({0, 0, 0}, "", 8.25, false, TextAlign::Centre);
-    button.back = Colour{192, 192, 192};
-    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, button);
+    Look button = textLook(kWhite, "Comic Sans MS", 8.25, true, TextAlign::Centre);
+    button.outline = kNavy;
+    Look wide = button;
+    wide.points = 9.75; // as large as the button's height takes
+    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, wide);
     Btnreturn2game.setCaption(
         "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
     Btnreturn2game.hide();
 
     // The gamble panel over the middle reels.
+    // The felt's picture is the panel, rounded corners and all: nothing is
+    // filled round it (the box is two pixels larger than the picture).
     Look felt;
-    felt.back = kDarkBlue;
     add(pandouble, "pandouble", 0, ControlKind::PictureBox, nullptr, {4320, 960, 4080, 5880}, felt);
     pandouble.setPicture(named("gamble/panel"));
     pandouble.hide();
-    add(risklab, "risklab", 0, ControlKind::Label, &pandouble, {480, 45, 2895, 540},
-        textLook(kYellow, "Comic Sans MS", 18, true, TextAlign::Centre));
+    Look risk = textLook(kYellow, "Comic Sans MS", 18, true, TextAlign::Centre);
+    risk.outline = kNavy;
+    add(risklab, "risklab", 0, ControlKind::Label, &pandouble, {480, 45, 2895, 540}, risk);
     Look small = textLook(kYellow, "Times New Roman", 12, true);
     small.autosize = true;
+    small.outline = kNavy;
     add(lblblackred, "lblblackred", 0, ControlKind::Label, &pandouble, {240, 450, 2500, 285}, small);
     small.fore = kWhite;
     add(lblsuit, "lblsuit", 0, ControlKind::Label, &pandouble, {240, 750, 2500, 285}, small);
@@ -206,6 +223,7 @@ void vorel::layout()
     const int suitPlace[5][2] = {{0, 0}, {240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}};
     for (int i = 1; i <= 4; ++i) {
         Look suit = button;
+        suit.dress = Dress::Tile;
         suit.stretch = false;
         suit.pictureLeft = (810 - 750) / 2;
         suit.pictureTop = (810 - 750) / 2;
@@ -214,21 +232,26 @@ void vorel::layout()
         suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
         suitbet[i].setTooltip(kSuitTips[i]);
     }
-    add(betred, "betred", 0, ControlKind::CommandButton, &pandouble, {60, 3480, 1020, 450}, button);
+    // RED, COLLECT and BLACK: their pictures are the buttons.
+    Look choice = button;
+    choice.dress = Dress::Bare;
+    add(betred, "betred", 0, ControlKind::CommandButton, &pandouble, {60, 3480, 1020, 450}, choice);
     betred.setPicture(named("gamble/betred"));
-    add(cancelbet, "cancelbet", 0, ControlKind::CommandButton, &pandouble, {1100, 3480, 1560, 450}, button);
+    add(cancelbet, "cancelbet", 0, ControlKind::CommandButton, &pandouble, {1100, 3480, 1560, 450}, choice);
     cancelbet.setPicture(named("gamble/cancelbet"));
-    add(betblack, "betblack", 0, ControlKind::CommandButton, &pandouble, {2680, 3480, 1020, 450}, button);
+    add(betblack, "betblack", 0, ControlKind::CommandButton, &pandouble, {2680, 3480, 1020, 450}, choice);
     betblack.setPicture(named("gamble/betblack"));
     for (int i = 1; i <= 5; ++i) {
         Look slot = button;
+        slot.dress = Dress::Tile;
         slot.stretch = true;
         add(historypic[i], "historypic", i, ControlKind::CommandButton, &pandouble,
             {360 + 600 * (i - 1), 3960, 495, 495}, slot);
         historypic[i].hide();
     }
-    add(Lblpasthistory, "Lblpasthistory", 0, ControlKind::Label, &pandouble, {600, 4440, 2535, 420},
-        textLook(kYellow, "Comic Sans MS", 15.75, true, TextAlign::Centre));
+    Look history = textLook(kYellow, "Comic Sans MS", 15.75, true, TextAlign::Centre);
+    history.outline = kNavy;
+    add(Lblpasthistory, "Lblpasthistory", 0, ControlKind::Label, &pandouble, {600, 4440, 2535, 420}, history);
     Lblpasthistory.setCaption("past history");
     add(gamblewin, "gamblewin", 0, ControlKind::Image, &pandouble, {705, 5000, 2250, 450});
     gamblewin.setPicture(named("gamble/win"));

@@ -1,20 +1,13 @@
 // The payline review screen: the reels step aside, the line markers come
 // alive, and pointing at marker n draws payline n across the reel area.
 #include "core/vorel.h"
+#include "paylineview/paylinedrawing.h"
+
+#include <cassert>
 
 namespace machine {
 
 namespace {
-
-struct Vertex {
-    int x, y;
-};
-
-struct PaylineDrawing {
-    Colour colour;
-    int vertices;
-    Vertex v[7];
-};
 
 // Twips on the window; the vertices near X 2000, 4000, 6000, 8000 and 10100
 // stand at the reels' centres.
@@ -58,6 +51,12 @@ constexpr PaylineDrawing kDrawings[21] = {
 
 } // namespace
 
+const PaylineDrawing& paylineDrawing(int line)
+{
+    assert(line >= 1 && line <= 20);
+    return kDrawings[line];
+}
+
 void vorel::mnupaylines_Click()
 {
     if (!may(Action::Review)) return;
@@ -89,7 +88,7 @@ void vorel::mnupaylines_Click()
 void vorel::l_MouseMove(int index)
 {
     if (!may(Action::Reviewing)) return;
-    const PaylineDrawing& d = kDrawings[index];
+    const PaylineDrawing& d = paylineDrawing(index);
     const int segments = d.vertices - 1;
     for (int i = 1; i <= segments; ++i)
         Lineflash[i].setEnds(d.v[i - 1].x, d.v[i - 1].y, d.v[i].x, d.v[i].y);

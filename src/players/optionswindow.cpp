@@ -6,6 +6,7 @@
 #include "core/meters.h"
 #include "core/platform.h"
 #include "core/vorel.h"
+#include "players/casemap.h"
 #include "players/playerstore.h"
 
 namespace machine {
@@ -49,10 +50,7 @@ std::size_t characterCount(const std::string& utf8)
 
 std::string upperName(const std::string& name)
 {
-    std::string upper = name;
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return upper;
+    return upperUtf8(name);
 }
 
 frmvoreloptions::frmvoreloptions(vorel& main, Platform& platform) : main_(main), platform_(platform), s_(main.s)

@@ -92,7 +92,7 @@ private:
 // The number of characters (not bytes) of a UTF-8 text.
 std::size_t characterCount(const std::string& utf8);
 
-// The name as every display shows it: upper-cased.
+// The name as every display shows it: every letter upper-cased.
 std::string upperName(const std::string& name);
 
 } // namespace machine

@@ -1,10 +1,12 @@
 // The About box's band: icon, title, OK.
 #include "ui/aboutdialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
 
 #include "ui/picturecache.h"
+#include "ui/piecewidgets.h"
 
 namespace ui {
 
@@ -13,10 +15,6 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
 {
     setWindowTitle(QStringLiteral("About roder_vorel"));
     setFixedSize(5730 / 15, 1815 / 15 - 30);
-    setAutoFillBackground(true);
-    QPalette light = palette();
-    light.setColor(QPalette::Window, QColor(128, 128, 255));
-    setPalette(light);
 
     auto* icon = new QLabel(this);
     icon->setGeometry(4, 8, 32, 32);
@@ -25,16 +23,34 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
 
     auto* title = new QLabel(this);
     title->setGeometry(56, 8, 231, 55);
-    QFont serif(QStringLiteral("Times New Roman"));
-    serif.setPointSize(12);
-    title->setFont(serif);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(windowFont(16));
+    QPalette ink = title->palette();
+    ink.setColor(QPalette::WindowText, QColor(255, 226, 110));
+    title->setPalette(ink);
     title->setText(QStringLiteral("Vorel\nVersion " VOREL_VERSION));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new PieceButton(QStringLiteral("OK"), pictures, this);
     ok->setGeometry(288, 24, 84, 23);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, [this] { closeThroughMachine(); });
+    ok->setFocus();
+    connect(ok, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        closeThroughMachine();
+        return;
+    }
+    MachineDialog::keyPressEvent(event);
+}
+
+void AboutDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintWindowSea(p, rect());
 }
 
 } // namespace ui

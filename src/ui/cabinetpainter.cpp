@@ -1,8 +1,11 @@
-// Painting the cabinet.
+// Painting the cabinet's controls.
 #include "ui/cabinetpainter.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
+#include <QTextLayout>
 #include <cmath>
 
 #include "core/vorel.h"
@@ -14,11 +17,18 @@ namespace {
 
 using machine::Control;
 using machine::ControlKind;
+using machine::Dress;
 
-constexpr QColor kFace(192, 192, 192);
-constexpr QColor kShadow(128, 128, 128);
-constexpr QColor kLight(227, 227, 227);
 constexpr int kSmallestText = 5; // cabinet pixels
+constexpr QColor kOffText(150, 166, 186);
+
+// The corner each stretchable piece is cut at, in its own pixels (as its
+// picture is drawn).
+constexpr int kButtonCorner = 12;
+constexpr int kTileCorner = 10;
+constexpr int kPanelCorner = 14;
+
+enum Shade { Plain = 0, Off = 1, Down = 2 };
 
 QColor qcolour(machine::Colour c)
 {
@@ -46,7 +56,62 @@ Qt::Alignment horizontal(machine::TextAlign a)
     return Qt::AlignLeft;
 }
 
+// The outline of `text` in `font` on a baseline at 0. Kept once made: the
+// font engine's outlines of a glyph can shift by a fraction of a pixel once
+// it has drawn the glyph another way, and a caption must look the same at
+// every repaint.
+QPainterPath letters(const QFont& font, const QString& text)
+{
+    static QHash<QString, QPainterPath> made;
+    const QString key = font.key() + QLatin1Char('|') + text;
+    auto it = made.constFind(key);
+    if (it != made.constEnd()) return *it;
+    if (made.size() > 2000) made.clear();
+    QPainterPath path;
+    path.addText(QPointF(0, 0), font, text);
+    return *made.insert(key, path);
+}
+
 } // namespace
+
+void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& text, const QFont& given,
+                      const QBrush& fill, QColor outline, double outlineWidth)
+{
+    QFont font = given;
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double height = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(box.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    double top = box.top();
+    if (flags & Qt::AlignVCenter) top += (box.height() - height) / 2;
+    else if (flags & Qt::AlignBottom) top = box.bottom() - height;
+    QPainterPath path;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const QString part = text.mid(line.textStart(), line.textLength());
+        const double width = line.naturalTextWidth();
+        double x = box.left();
+        if (flags & Qt::AlignHCenter) x += (box.width() - width) / 2;
+        else if (flags & Qt::AlignRight) x = box.right() - width;
+        path.addPath(letters(font, part).translated(x, top + line.y() + line.ascent()));
+    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.strokePath(path, QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.fillPath(path, fill);
+    p.restore();
+}
 
 void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewMapping& map, const QRect& clip)
 {
@@ -62,29 +127,75 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
             p.drawPixmap(map.cabinet().topLeft(), pictures_.pixmap(bg, map.size(natural.width(), natural.height())));
         }
         paintLines(p, model, map);
+        const Overlays o = overlays(model);
         for (const Control* c : model.controls()) {
+            // The winning line lies over the reels and their cell covers,
+            // under everything after them; the notice's veil under the notice.
+            if (c == &model.LABLASTBET && o.line) {
+                p.setClipRect(cabinet);
+                paintWinLine(p, model, map, o);
+            }
+            if (c == &model.pannomoney && o.veil) {
+                p.setClipRect(cabinet);
+                paintVeil(p, map);
+            }
             if (!c->shown()) continue;
             const QRect area = map.rect(c->windowRect()) & cabinet;
             if (area.isEmpty()) continue;
             p.setClipRect(area);
             paintControl(p, *c, map);
         }
+        p.setClipRect(cabinet);
+        if (o.freeGame >= 0) paintFeatureCounter(p, map, o);
+        if (celebration_.tier > 0) paintCelebration(p, map);
     }
     p.restore();
 }
 
 void CabinetPainter::paintLines(QPainter& p, const machine::vorel& model, const ViewMapping& map)
 {
-    for (const machine::LineControl& line : model.Lineflash) {
-        if (!line.visible()) continue;
-        p.save();
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(qcolour(line.colour()), line.widthPixels() * map.scale, Qt::SolidLine, Qt::RoundCap));
-        const auto at = [&](int x, int y) {
-            return QPointF(map.offsetX + map.pixels(x), map.offsetY + map.pixels(y));
-        };
-        p.drawLine(at(line.x1(), line.y1()), at(line.x2(), line.y2()));
-        p.restore();
+    // Each mark at its width in its colour, edged and lit like the winning
+    // line, so a line reads the same in the review and in play.
+    const auto at = [&](int x, int y) { return QPointF(map.offsetX + map.pixels(x), map.offsetY + map.pixels(y)); };
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int pass = 0; pass < 3; ++pass)
+        for (const machine::LineControl& line : model.Lineflash) {
+            if (!line.visible()) continue;
+            const QColor colour = qcolour(line.colour());
+            const double width = line.widthPixels() * map.scale;
+            const QColor light = QColor::fromRgbF(colour.redF() * 0.35 + 0.65, colour.greenF() * 0.35 + 0.65,
+                                                  colour.blueF() * 0.35 + 0.65);
+            const QPen pens[3] = {QPen(QColor(0, 0, 0, 150), width + 3 * map.scale),
+                                  QPen(colour, width), QPen(light, width / 3)};
+            QPen pen = pens[pass];
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawLine(at(line.x1(), line.y1()), at(line.x2(), line.y2()));
+        }
+    p.restore();
+}
+
+void CabinetPainter::paintDress(QPainter& p, const Control& c, const QRect& full, const ViewMapping& map)
+{
+    const bool off = !c.live();
+    const bool down = !off && pressed_ == &c;
+    if (c.kind() == ControlKind::Panel) {
+        p.drawPixmap(full.topLeft(), pictures_.stretched("ui/panel", full.size(), kPanelCorner, map.scale));
+        return;
+    }
+    switch (c.look().dress) {
+    case Dress::Button: {
+        const char* name = off ? "ui/button-off" : down ? "ui/button-down" : "ui/button";
+        p.drawPixmap(full.topLeft(), pictures_.stretched(name, full.size(), kButtonCorner, map.scale));
+        break;
+    }
+    case Dress::Tile: {
+        const char* name = off ? "ui/tile-off" : down ? "ui/tile-down" : "ui/tile";
+        p.drawPixmap(full.topLeft(), pictures_.stretched(name, full.size(), kTileCorner, map.scale));
+        break;
+    }
+    case Dress::Bare: break;
     }
 }
 
@@ -92,50 +203,58 @@ void CabinetPainter::paintControl(QPainter& p, const Control& c, const ViewMappi
 {
     const machine::Look& look = c.look();
     const QRect full = fullRect(c, map);
-    const bool greyed = !c.enabled();
     switch (c.kind()) {
     case ControlKind::Label:
         if (look.back) p.fillRect(full, qcolour(*look.back));
         paintCaption(p, c, map, qcolour(look.fore));
         break;
     case ControlKind::Image:
-    case ControlKind::PictureBox:
+    case ControlKind::PictureBox: {
         if (look.back) p.fillRect(full, qcolour(*look.back));
-        if (!c.picture().under.empty()) paintPicture(p, c, c.picture().under, full, map, false);
-        if (!c.picture().empty()) paintPicture(p, c, c.picture().name, full, map, false);
+        const int shade = look.face && !c.enabled() ? Off : Plain;
+        if (!c.picture().under.empty()) paintPicture(p, c, c.picture().under, full, map, false, shade);
+        if (!c.picture().empty()) paintPicture(p, c, c.picture().name, full, map, false, shade);
         break;
+    }
     case ControlKind::Panel:
     case ControlKind::CommandButton: {
-        const bool button = c.kind() == ControlKind::CommandButton;
-        p.fillRect(full, look.back ? qcolour(*look.back) : kFace);
-        const int edge = std::max(1, int(std::lround(map.scale))) * (button ? 2 : 1);
-        const QRect inner = full.adjusted(edge, edge, -edge, -edge);
+        const bool off = !c.live();
+        const bool down = !off && pressed_ == &c;
+        if (look.back) p.fillRect(full, qcolour(*look.back));
+        paintDress(p, c, full, map);
+        // Held down, what is on the button sinks with it.
+        const int sink = down ? std::max(1, int(std::lround(map.scale))) : 0;
+        const bool tiled = look.dress == Dress::Tile;
+        const int edge = tiled ? int(std::lround(3 * map.scale)) : 0;
+        const QRect inner = full.adjusted(edge, edge + sink, -edge, -edge + sink);
         if (!c.picture().empty()) {
             p.save();
             p.setClipRect(inner, Qt::IntersectClip);
-            if (greyed) p.setOpacity(0.4);
-            if (!c.picture().under.empty()) paintPicture(p, c, c.picture().under, inner, map, true);
-            paintPicture(p, c, c.picture().name, inner, map, true);
+            // A picture that is the button itself shows the button's state.
+            const int shade = look.dress == Dress::Bare ? (off ? Off : down ? Down : Plain) : Plain;
+            if (off && look.dress != Dress::Bare) p.setOpacity(0.45);
+            const QPoint nudge(0, sink);
+            if (!c.picture().under.empty()) paintPicture(p, c, c.picture().under, inner, map, true, shade, nudge);
+            paintPicture(p, c, c.picture().name, inner, map, true, shade, nudge);
             p.restore();
         }
-        paintBevel(p, full, map, button);
-        if (greyed) {
-            paintCaption(p, c, map, Qt::white, QPointF(1, 1));
-            paintCaption(p, c, map, kShadow);
-        } else {
-            paintCaption(p, c, map, qcolour(look.fore));
-        }
+        paintCaption(p, c, map, off ? kOffText : qcolour(look.fore), QPointF(0, sink));
         break;
     }
     }
 }
 
 void CabinetPainter::paintPicture(QPainter& p, const Control& c, const std::string& name, const QRect& area,
-                                  const ViewMapping& map, bool centred)
+                                  const ViewMapping& map, bool centred, int shade, QPoint nudge)
 {
     const machine::Look& look = c.look();
+    const auto draw = [&](QPoint at, QSize size) {
+        if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size));
+        else p.drawPixmap(at, pictures_.shaded(name, size, shade == Off ? PictureCache::Shade::Off
+                                                                        : PictureCache::Shade::Down));
+    };
     if (look.stretch) {
-        p.drawPixmap(area.topLeft(), pictures_.pixmap(name, area.size()));
+        draw(area.topLeft(), area.size());
         return;
     }
     const QSizeF fallback(px(c.rect().width - look.pictureLeft), px(c.rect().height - look.pictureTop));
@@ -145,39 +264,32 @@ void CabinetPainter::paintPicture(QPainter& p, const Control& c, const std::stri
     if (centred && look.pictureLeft == 0 && look.pictureTop == 0) {
         at = area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
     } else {
-        at = map.point(c.windowLeft() + look.pictureLeft, c.windowTop() + look.pictureTop);
+        at = map.point(c.windowLeft() + look.pictureLeft, c.windowTop() + look.pictureTop) + nudge;
     }
-    p.drawPixmap(at, pictures_.pixmap(name, size));
-}
-
-void CabinetPainter::paintBevel(QPainter& p, const QRect& r, const ViewMapping& map, bool button)
-{
-    const int t = std::max(1, int(std::lround(map.scale)));
-    const auto ring = [&](const QRect& box, QColor topLeft, QColor bottomRight) {
-        p.fillRect(QRect(box.left(), box.top(), box.width(), t), topLeft);
-        p.fillRect(QRect(box.left(), box.top(), t, box.height()), topLeft);
-        p.fillRect(QRect(box.left(), box.bottom() - t + 1, box.width(), t), bottomRight);
-        p.fillRect(QRect(box.right() - t + 1, box.top(), t, box.height()), bottomRight);
-    };
-    if (button) {
-        ring(r, Qt::white, Qt::black);
-        ring(r.adjusted(t, t, -t, -t), kLight, kShadow);
-    } else {
-        ring(r, Qt::white, kShadow);
-    }
+    draw(at, size);
 }
 
 void CabinetPainter::paintCaption(QPainter& p, const Control& c, const ViewMapping& map, QColor colour, QPointF shift)
 {
     if (c.caption().empty()) return;
     const TextFit& fit = fitCaption(c);
+    const machine::Look& look = c.look();
     p.save();
     p.translate(map.offsetX, map.offsetY);
     p.scale(map.scale, map.scale);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(fit.font);
-    p.setPen(colour);
-    p.drawText(fit.box.translated(shift / map.scale), fit.flags, QString::fromStdString(c.caption()));
+    const QRectF box = fit.box.translated(shift / map.scale);
+    const QString text = QString::fromStdString(c.caption());
+    if (look.outline) {
+        // Within the room the fit left for the outline.
+        const double width = std::clamp(fit.font.pixelSize() / 6.5, 1.6, 3.2);
+        drawOutlinedText(p, box.adjusted(1, 0, -2, 0), fit.flags, text, fit.font, colour, qcolour(*look.outline),
+                         width);
+    } else {
+        p.setFont(fit.font);
+        p.setPen(colour);
+        p.drawText(box, fit.flags, text);
+    }
     p.restore();
 }
 
@@ -199,9 +311,11 @@ const TextFit& CabinetPainter::fitCaption(const Control& c)
         fit.flags = Qt::AlignHCenter | (withPicture ? Qt::AlignBottom : Qt::AlignVCenter) | Qt::TextWordWrap;
     }
     // The caption keeps the look's size while it fits; a caption that would
-    // not (a meter at its widest amount) is set smaller until it does.
+    // not (a meter at its widest amount) is set smaller until it does. An
+    // outline takes a little room round the letters.
     const QString text = QString::fromStdString(c.caption());
-    const QRectF room = fit.box.adjusted(0, 0, -1, 0);
+    const double margin = look.outline ? 1.0 : 0.0;
+    const QRectF room = fit.box.adjusted(margin, 0, -1 - margin, 0);
     for (int size = cabinetPixels(look);; --size) {
         fit.font = cabinetFont(look, size);
         fit.used = QFontMetricsF(fit.font).boundingRect(room, fit.flags, text);

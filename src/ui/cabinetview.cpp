@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -20,6 +21,8 @@ CabinetView::CabinetView(machine::vorel& model, QWidget* parent) : QWidget(paren
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     updateMapping();
+    connect(&celebration_, &Celebration::frameDue, this,
+            [this] { update(map_.rect(CabinetPainter::overlayArea())); });
 }
 
 QSize CabinetView::sizeHint() const
@@ -46,8 +49,12 @@ void CabinetView::showDamage(bool now)
     // A form of a new size is laid out afresh.
     if (map_.formWidth != model_.form.width || map_.formHeight != model_.form.height) updateMapping();
     machine::Damage& damage = model_.damage;
-    if (!damage.any()) return;
     QRegion region;
+    // The overlays follow the model's state: where they change is repainted.
+    const Overlays o = CabinetPainter::overlays(model_);
+    if (celebration_.follow(model_) || o != overlays_) region += map_.rect(CabinetPainter::overlayArea());
+    overlays_ = o;
+    if (!damage.any() && region.isEmpty()) return;
     if (damage.all()) {
         region = rect();
     } else {
@@ -63,8 +70,17 @@ void CabinetView::paintEvent(QPaintEvent* event)
     ++paints_;
     pictures_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
+    painter_.setPressed(shownPressed_);
+    painter_.setCelebration(celebration_.frame());
     painter_.paint(p, model_, map_, event->rect());
     if (paints_ == 1) emit firstFramePainted();
+    // While the window idles after this frame, the celebration's still parts
+    // are drawn for this size, so a big win starts without a hitch.
+    const QPointF size(map_.scale, devicePixelRatioF());
+    if (preparedFor_ != size) {
+        preparedFor_ = size;
+        QTimer::singleShot(0, this, [this] { painter_.prepareCelebration(map_.scale, devicePixelRatioF()); });
+    }
 }
 
 machine::Control* CabinetView::controlAt(QPointF viewPoint) const
@@ -94,11 +110,23 @@ void CabinetView::afterInput()
     else showDamage(false);
 }
 
+void CabinetView::showPressed(QPointF viewPoint)
+{
+    const machine::Control* now = nullptr;
+    if (pressed_ && pressed_->kind() == machine::ControlKind::CommandButton && over(*pressed_, viewPoint))
+        now = pressed_;
+    if (now == shownPressed_) return;
+    for (const machine::Control* c : {shownPressed_, now})
+        if (c) update(map_.rect(c->windowRect()));
+    shownPressed_ = now;
+}
+
 void CabinetView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
     pressed_ = controlAt(event->position());
     if (pressed_) model_.mouseDown(*pressed_);
+    showPressed(event->position());
     afterInput();
 }
 
@@ -113,6 +141,7 @@ void CabinetView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !pressed_) return;
     machine::Control* c = pressed_;
     pressed_ = nullptr;
+    showPressed(event->position());
     model_.mouseUp(*c);
     if (over(*c, event->position()) && c->live()) model_.click(*c);
     afterInput();
@@ -126,6 +155,7 @@ void CabinetView::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange && !isEnabled() && pressed_) {
         machine::Control* c = pressed_;
         pressed_ = nullptr;
+        showPressed({});
         model_.mouseUp(*c);
     }
     QWidget::changeEvent(event);
@@ -135,6 +165,7 @@ void CabinetView::mouseMoveEvent(QMouseEvent* event)
 {
     // While the button is held the pressed control keeps the mouse.
     machine::Control* c = pressed_ ? pressed_ : controlAt(event->position());
+    showPressed(event->position());
     if (c) {
         model_.mouseMove(*c);
         afterInput();

@@ -1,13 +1,15 @@
 // The one widget that shows the cabinet: paints the window model through the
 // cabinet painter, scaled uniformly to the widget, and forwards the mouse and
 // the keyboard to the model's input entry points. It repaints only what the
-// model's damage names.
+// model's damage names, and the places of the overlays (the winning line, the
+// free-game counter, a big win's celebration) when they change.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
 #include "ui/cabinetpainter.h"
+#include "ui/celebration.h"
 #include "ui/picturecache.h"
 #include "ui/viewmapping.h"
 
@@ -37,6 +39,7 @@ public:
     const ViewMapping& mapping() const { return map_; }
     PictureCache& pictures() { return pictures_; }
     CabinetPainter& painter() { return painter_; }
+    Celebration& celebration() { return celebration_; }
     int paintCount() const { return paints_; }
 
     QSize sizeHint() const override;
@@ -59,14 +62,20 @@ private:
     bool over(const machine::Control& c, QPointF viewPoint) const;
     void updateMapping();
     void afterInput();
+    // The command button held down shows pressed while the pointer is on it.
+    void showPressed(QPointF viewPoint);
 
     machine::vorel& model_;
     PictureCache pictures_;
     CabinetPainter painter_{pictures_};
     ViewMapping map_;
     machine::Control* pressed_ = nullptr;
+    const machine::Control* shownPressed_ = nullptr;
+    Overlays overlays_;
+    Celebration celebration_;
     std::function<void()> afterInput_;
     int paints_ = 0;
+    QPointF preparedFor_; // the scale and pixel ratio the celebration is drawn ahead for
 };
 
 } // namespace ui

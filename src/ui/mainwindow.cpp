@@ -30,6 +30,13 @@ MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
 {
     setCentralWidget(view_);
     view_->setAfterInput([this] { sync(); });
+    // The menu bar in the cabinet's colours and lettering.
+    menuBar()->setStyleSheet(QStringLiteral(
+        "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0d5a86, stop:1 #06305a);"
+        " border-bottom: 1px solid #d9a21e; font-family: 'Comic Sans MS'; font-weight: bold; font-size: 12px; }"
+        "QMenuBar::item { color: #ffe07a; background: transparent; padding: 3px 9px; }"
+        "QMenuBar::item:selected { color: #ffffff; background: #1a7fb0; border-radius: 4px; }"
+        "QMenuBar::item:disabled { color: #6f8aa6; }"));
     for (machine::MenuItem* item : model_.menu()) {
         QAction* action = menuBar()->addAction(QString::fromStdString(item->caption));
         connect(action, &QAction::triggered, this, [this, item] {

@@ -1,17 +1,15 @@
-// The options window in Qt: real widgets (a name box, option buttons, command
-// buttons) laid out as the machine's options window is, mirroring its model
-// and forwarding every click and the name box's Enter to it.
+// The options window in Qt: a real name box and the game's own option
+// buttons, command buttons and frames, laid out as the machine's options
+// window is, mirroring its model and forwarding every click and the name
+// box's Enter to it.
 #pragma once
 
 #include <array>
 
 #include "ui/machinedialog.h"
 
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace machine {
 class frmvoreloptions;
@@ -19,16 +17,21 @@ class frmvoreloptions;
 
 namespace ui {
 
+class GapLabel;
+class PictureCache;
+class PieceOption;
+
 class OptionsDialog : public MachineDialog {
     Q_OBJECT
 public:
-    OptionsDialog(machine::vorel& main, MainWindow& mainWindow, QWidget* parent);
+    OptionsDialog(machine::vorel& main, MainWindow& mainWindow, PictureCache& pictures, QWidget* parent);
 
     // Brings every widget in line with the model.
     void refresh();
 
 protected:
     void closeThroughMachine() override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     machine::frmvoreloptions& model();
@@ -37,16 +40,17 @@ private:
     template <class Fn>
     void forward(Fn&& handler);
 
+    PictureCache& pictures_;
     QLineEdit* player1_ = nullptr;
-    QLabel* lblplayername_ = nullptr;
-    QLabel* lblcurrentplayer_ = nullptr;
-    std::array<QLabel*, 7> statistics_{};
-    std::array<QRadioButton*, 6> machine_{};
-    std::array<QRadioButton*, 2> wincounter_{};
-    std::array<QRadioButton*, 2> sounds_{};
-    std::array<QRadioButton*, 5> setspeed_{};
-    std::array<QRadioButton*, 3> amtpayout_{};
-    QLabel* speedlab_ = nullptr;
+    GapLabel* lblplayername_ = nullptr;
+    GapLabel* lblcurrentplayer_ = nullptr;
+    std::array<GapLabel*, 7> statistics_{};
+    std::array<PieceOption*, 6> machine_{};
+    std::array<PieceOption*, 2> wincounter_{};
+    std::array<PieceOption*, 2> sounds_{};
+    std::array<PieceOption*, 5> setspeed_{};
+    std::array<PieceOption*, 3> amtpayout_{};
+    GapLabel* speedlab_ = nullptr;
     int nameFocusRequests_ = 0;
 };
 

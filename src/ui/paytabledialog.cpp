@@ -3,10 +3,10 @@
 
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPushButton>
 
 #include "reels/paytablesheet.h"
 #include "ui/picturecache.h"
+#include "ui/piecewidgets.h"
 
 namespace ui {
 
@@ -15,9 +15,9 @@ PayTableDialog::PayTableDialog(machine::vorel& main, MainWindow& mainWindow, Pic
 {
     setWindowTitle(QStringLiteral("VOREL PAYTABLE"));
     setFixedSize(machine::kSheetWidth, machine::kSheetHeight);
-    auto* button = new QPushButton(QStringLiteral("Close Paytable"), this);
+    auto* button = new PieceButton(QStringLiteral("Close Paytable"), pictures_, this);
     button->setGeometry(256, 16, 97, 22);
-    connect(button, &QPushButton::clicked, this, [this] { closeThroughMachine(); });
+    connect(button, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
 void PayTableDialog::paintSheet(QPainter& p, PictureCache& pictures)
@@ -35,6 +35,15 @@ void PayTableDialog::paintSheet(QPainter& p, PictureCache& pictures)
         const QRect r(item.left, item.top, item.width, item.height);
         if (item.kind == machine::SheetItem::Kind::Picture) {
             p.drawPixmap(r, pictures.pixmap(item.picture, r.size()));
+            continue;
+        }
+        if (item.kind == machine::SheetItem::Kind::Box) {
+            QLinearGradient glass(r.topLeft(), r.bottomLeft());
+            glass.setColorAt(0, QColor(20, 70, 120, 200));
+            glass.setColorAt(1, QColor(4, 20, 46, 220));
+            p.setBrush(glass);
+            p.setPen(QPen(QColor::fromRgb(item.colour), 1.5));
+            p.drawRoundedRect(QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75), 9, 9);
             continue;
         }
         QFont f(QStringLiteral("Comic Sans MS"));

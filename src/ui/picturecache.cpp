@@ -97,6 +97,83 @@ const QPixmap& PictureCache::pixmap(const std::string& name, QSize size)
     return it->second;
 }
 
+const QPixmap& PictureCache::shaded(const std::string& name, QSize size, Shade shade)
+{
+    const std::string key = name + '@' + std::to_string(size.width()) + 'x' + std::to_string(size.height()) +
+                            (shade == Shade::Off ? "#off" : "#down");
+    auto it = pixmaps_.find(key);
+    if (it != pixmaps_.end()) return it->second;
+    QImage image = pixmap(name, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = line[x];
+            const int a = qAlpha(c);
+            if (a == 0) continue;
+            int r = qRed(c), g = qGreen(c), b = qBlue(c);
+            if (shade == Shade::Off) {
+                // Off: the colour drains to a dim slate, the shape stays.
+                const int grey = (r * 5 + g * 9 + b * 2) / 16;
+                r = (grey * 50 + r * 8) / 100;
+                g = (grey * 54 + g * 8) / 100;
+                b = (grey * 62 + b * 8) / 100 + a / 20;
+            } else {
+                r = r * 70 / 100;
+                g = g * 70 / 100;
+                b = b * 74 / 100;
+            }
+            line[x] = qRgba(std::min(r, a), std::min(g, a), std::min(b, a), a);
+        }
+    }
+    ++rendered_;
+    return pixmaps_.emplace(key, QPixmap::fromImage(std::move(image))).first->second;
+}
+
+const QPixmap& PictureCache::stretched(const std::string& name, QSize size, int margin, double cornerScale)
+{
+    const std::string key = name + '@' + std::to_string(size.width()) + 'x' + std::to_string(size.height()) + '/' +
+                            std::to_string(margin) + '*' + std::to_string(cornerScale);
+    auto it = pixmaps_.find(key);
+    if (it == pixmaps_.end()) {
+        ++rendered_;
+        it = pixmaps_.emplace(key, renderStretched(name, size, margin, cornerScale)).first;
+    }
+    return it->second;
+}
+
+QPixmap PictureCache::renderStretched(const std::string& name, QSize size, int margin, double cornerScale)
+{
+    QSvgRenderer* r = renderer(name);
+    if (!r) return QPixmap::fromImage(placeholderImage(name, size, ratio_));
+    QImage image = transparentImage(size, ratio_);
+    const QSizeF natural = r->defaultSize();
+    // Cut lines in the picture and in the target; the target's fall on
+    // device pixels so the nine pieces meet without seams.
+    const auto snap = [this](double v) { return std::round(v * ratio_) / ratio_; };
+    const double cornerX = std::min(margin * cornerScale, size.width() / 2.0);
+    const double cornerY = std::min(margin * cornerScale, size.height() / 2.0);
+    const double sx[4] = {0, double(margin), natural.width() - margin, natural.width()};
+    const double sy[4] = {0, double(margin), natural.height() - margin, natural.height()};
+    const double dx[4] = {0, snap(cornerX), snap(size.width() - cornerX), double(size.width())};
+    const double dy[4] = {0, snap(cornerY), snap(size.height() - cornerY), double(size.height())};
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const QRectF source(sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]);
+            const QRectF target(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
+            if (source.isEmpty() || target.isEmpty()) continue;
+            painter.save();
+            painter.setClipRect(target);
+            r->setViewBox(source);
+            r->render(&painter, target);
+            painter.restore();
+        }
+    r->setViewBox(QRectF(QPointF(0, 0), natural));
+    painter.end();
+    return QPixmap::fromImage(std::move(image));
+}
+
 QPixmap PictureCache::render(const std::string& name, QSize size)
 {
     QSvgRenderer* r = renderer(name);
@@ -111,16 +188,26 @@ QPixmap PictureCache::render(const std::string& name, QSize size)
 QPixmap PictureCache::composeStrip(int reel, QSize size)
 {
     // Each cell is drawn at its exact place, so the strip keeps its height
-    // whatever the scale; at whole-pixel cell sizes this is a plain copy.
+    // whatever the scale: a copy of the cell's picture when the cells come to
+    // whole device pixels, else the picture drawn as vectors there, so it
+    // stays as crisp as at whole sizes.
     QImage image = transparentImage(size, ratio_);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double cellHeight = double(size.height()) / machine::kPictureCells;
     const QSize cellSize(size.width(), int(std::lround(cellHeight)));
+    const double deviceCell = cellHeight * ratio_;
+    const bool whole = std::abs(deviceCell - std::round(deviceCell)) < 1e-6;
     for (int cell = 0; cell < machine::kPictureCells; ++cell) {
-        const QPixmap& symbol = pixmap(cellPicture(reel, cell), cellSize);
-        painter.drawPixmap(QRectF(0, cell * cellHeight, size.width(), cellHeight), symbol,
-                           QRectF(QPointF(0, 0), QSizeF(symbol.size())));
+        const std::string name = cellPicture(reel, cell);
+        const QRectF place(0, cell * cellHeight, size.width(), cellHeight);
+        QSvgRenderer* r = whole ? nullptr : renderer(name);
+        if (r) {
+            r->render(&painter, place);
+            continue;
+        }
+        const QPixmap& symbol = pixmap(name, cellSize);
+        painter.drawPixmap(place, symbol, QRectF(QPointF(0, 0), QSizeF(symbol.size())));
     }
     painter.end();
     return QPixmap::fromImage(std::move(image));

@@ -36,6 +36,16 @@ public:
     // The picture at `size` view pixels (a placeholder when it is missing).
     const QPixmap& pixmap(const std::string& name, QSize size);
 
+    // The picture in another state: dimmed as a control that is off, or
+    // darkened as one held down.
+    enum class Shade { Off, Down };
+    const QPixmap& shaded(const std::string& name, QSize size, Shade shade);
+
+    // A picture stretched nine-slice to `size` view pixels: its corners of
+    // `margin` of its own pixels keep their shape, drawn `cornerScale` view
+    // pixels per picture pixel; its sides and middle stretch.
+    const QPixmap& stretched(const std::string& name, QSize size, int margin, double cornerScale);
+
     // Reel strips: 29 cells of 125 x 125 cabinet pixels.
     static constexpr int kCellPixels = 125;
     static bool isStrip(const std::string& name);
@@ -49,6 +59,7 @@ private:
     QSvgRenderer* renderer(const std::string& name);
     QPixmap render(const std::string& name, QSize size);
     QPixmap composeStrip(int reel, QSize size);
+    QPixmap renderStretched(const std::string& name, QSize size, int margin, double cornerScale);
 
     double ratio_ = 1.0;
     std::unordered_map<std::string, std::unique_ptr<QSvgRenderer>> renderers_; // null: missing

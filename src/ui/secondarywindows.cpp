@@ -17,7 +17,7 @@ SecondaryWindows::SecondaryWindows(machine::vorel& model, MainWindow& main, Pict
 QWidget* SecondaryWindows::make(machine::WindowId id)
 {
     switch (id) {
-    case machine::WindowId::Options: return new OptionsDialog(model_, main_, &main_);
+    case machine::WindowId::Options: return new OptionsDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::PayTable: return new PayTableDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::About: return new AboutDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::History: break;

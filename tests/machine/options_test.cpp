@@ -93,10 +93,38 @@ TEST_F(Options, NamesOfOneToTwelveCharacters)
 
     typeName("Zoë Ångström"); // twelve characters, more bytes
     EXPECT_EQ(g.s().currentplayer, "Zoë Ångström");
+    EXPECT_EQ(w->machine[1].caption, "ZOË ÅNGSTRÖM");
 
     typeName(" ");
     EXPECT_EQ(g.s().currentplayer, " ");
     EXPECT_EQ(w->machine[1].caption, " ");
+}
+
+TEST(UpperName, EveryLetterWhateverTheScript)
+{
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"zoë", "ZOË"},
+        {"ÿvonne", "ŸVONNE"},
+        {"łódź", "ŁÓDŹ"},
+        {"ılgın", "ILGIN"},         // dotless i
+        {"straße", "STRAßE"},       // no single upper-case letter: kept
+        {"ελένη σου", "ΕΛΈΝΗ ΣΟΥ"}, // with its accent
+        {"οδυσσεας", "ΟΔΥΣΣΕΑΣ"},   // final sigma
+        {"ёлка борис", "ЁЛКА БОРИС"},
+        {"ґанна", "ҐАННА"},
+        {"nguyễn", "NGUYỄN"},
+        {"հայկ", "ՀԱՅԿ"},
+        {"ｍａｘ", "ＭＡＸ"},
+        {"日本 123", "日本 123"},
+        {"a&b <i>x</i>", "A&B <I>X</I>"},
+        {"ab\xff" "cd\xc3", "AB\xff" "CD\xc3"}, // not UTF-8: the bytes stay
+        {"\xc0\xafz", "\xc0\xafZ"},       // an overlong slash stays as it is
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(machine::upperName(c.name), c.shown) << c.name;
 }
 
 TEST_F(Options, ChoosingAVacantSlot)

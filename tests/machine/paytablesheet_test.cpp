@@ -23,6 +23,7 @@ TEST(PayTableSheet, ShowsEveryLinePayOfTheEvaluation)
             current = item.picture;
             continue;
         }
+        if (item.kind != machine::SheetItem::Kind::Text) continue;
         if (item.text.size() == 3 && item.text.substr(1) == " x") {
             run = item.text[0] - '0';
             continue;
@@ -51,11 +52,14 @@ TEST(PayTableSheet, ShowsTheScatterPaysAndStaysOnTheSheet)
         EXPECT_LE(item.left + item.width, machine::kSheetWidth) << item.text << item.picture;
         EXPECT_LE(item.top + item.height, machine::kSheetHeight) << item.text << item.picture;
     }
+    // Each scatter pay written out: "<n> scatters", then what they pay.
     for (int n = 2; n <= 5; ++n)
-        EXPECT_NE(all.find(std::to_string(n) + " x " + std::to_string(machine::scatterMultiplier(n)) + "x"),
+        EXPECT_NE(all.find(std::to_string(n) + " scatters\npay " + std::to_string(machine::scatterMultiplier(n)) +
+                           " x the bet"),
                   std::string::npos)
             << n;
     EXPECT_NE(all.find("15 FREE GAMES"), std::string::npos);
+    EXPECT_NE(all.find("does not stand in for the scatter"), std::string::npos);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ LineWins staleWins()
     LineWins w;
     w.gamewin = 777;
     w.winline.fill(9);
+    w.linepay.fill(9);
     return w;
 }
 
@@ -49,7 +50,10 @@ struct LineCase {
 void expectLine(const LineWins& w, const LineCase& c, int bet)
 {
     EXPECT_EQ(w.gamewin, c.win * bet) << c.name;
-    for (int line = 1; line <= 20; ++line) EXPECT_EQ(w.winline[line], (c.kind && line == c.line) ? line : 0) << c.name;
+    for (int line = 1; line <= 20; ++line) {
+        EXPECT_EQ(w.winline[line], (c.kind && line == c.line) ? line : 0) << c.name;
+        EXPECT_EQ(w.linepay[line], line == c.line ? c.win * bet : 0) << c.name << " line " << line;
+    }
     if (c.kind) {
         EXPECT_EQ(w.linekind[c.line], c.kind) << c.name;
     }

@@ -30,6 +30,7 @@ void expectSame(const LineWins& w, const std::array<LineResult, 21>& lines, int 
         const bool won = line <= nlines && lines[line].pay > 0;
         if (won) expected += lines[line].pay * bet;
         ASSERT_EQ(w.winline[line], won ? line : 0) << "line " << line;
+        ASSERT_EQ(w.linepay[line], won ? lines[line].pay * bet : 0) << "line " << line;
         if (won) {
             ASSERT_EQ(w.linekind[line], lines[line].kind) << "line " << line;
         }

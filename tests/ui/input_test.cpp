@@ -28,7 +28,7 @@ TEST_F(Pointer, FindsTheControlAtAnySize)
         for (machine::Control* c : {&m.payline[3], &m.pplay[6], &m.notes, &m.autoplayon, &m.reel[3]})
             EXPECT_EQ(view.controlAt(middleOf(*c)), c) << c->name() << " at " << view.width();
         EXPECT_EQ(view.tooltipAt(middleOf(m.payline[3])), "Play 10 lines");
-        EXPECT_EQ(view.tooltipAt(middleOf(m.pplay[6])), "Bet 20 credits per line");
+        EXPECT_EQ(view.tooltipAt(middleOf(m.pplay[6])), "Bet 20 credits per line and spin");
         // Just outside the cabinet there is nothing.
         EXPECT_EQ(view.controlAt(QPointF(view.mapping().cabinet().left() - 1.0, 300)), nullptr);
     }

@@ -1,6 +1,6 @@
 """Glossy raised buttons: the faces on the button panel, the play buttons
 and the gamble panel's buttons all come from `button` here."""
-from svgkit import (GOLD, Svg, circle, ellipse, mix, outlined_text, path, rect, rrect_d,
+from svgkit import (GOLD, Svg, circle, ellipse, mix, num, outlined_text, path, rect, rrect_d,
                     text)
 from suits import suit
 
@@ -19,24 +19,36 @@ PALETTES = {
 }
 
 
-def button(s: Svg, w, h, pal, r=9, x=0, y=0, rim=True):
+SIDE = 3.0  # how far a button stands out: its dark side under the body
+
+
+def button(s: Svg, w, h, pal, r=9, x=0, y=0, rim=True, pressed=False):
     """A raised button filling (x, y, w, h): dark base showing as its side,
-    a gold rim, a glossy body. Returns the body's inner box (x, y, w, h)."""
+    a gold rim, a glossy body. Pressed, the body sits down on its base,
+    darker and less glossy. Returns the body's inner box (x, y, w, h)."""
     top, mid, bot, _ = PALETTES[pal]
-    side = 3.0
+    side = SIDE
+    drop = side if pressed else 0.0
+    if pressed:
+        top, mid, bot = mix(top, "#000000", 0.3), mix(mid, "#000000", 0.3), mix(bot, "#000000", 0.25)
     base = s.lin([(0, mix(bot, "#000000", 0.35)), (1, mix(bot, "#000000", 0.6))])
     s.add(rect(x + 0.5, y + 0.5, w - 1, h - 1, r, fill=base, stroke="#020812", stroke_width=1))
     if rim:
-        s.add(rect(x + 1.4, y + 1.3, w - 2.8, h - 2.6 - side, r - 0.8, fill=s.lin(GOLD)))
-        bx, by, bw, bh = x + 3.2, y + 3.1, w - 6.4, h - 6.2 - side
+        gold = s.lin([(o, mix(c, "#000000", 0.3) if pressed else c) for o, c in GOLD])
+        s.add(rect(x + 1.4, y + 1.3 + drop, w - 2.8, h - 2.6 - side, r - 0.8, fill=gold))
+        bx, by, bw, bh = x + 3.2, y + 3.1 + drop, w - 6.4, h - 6.2 - side
         rr = r - 2.4
     else:
-        bx, by, bw, bh = x + 1.4, y + 1.3, w - 2.8, h - 2.6 - side
+        bx, by, bw, bh = x + 1.4, y + 1.3 + drop, w - 2.8, h - 2.6 - side
         rr = r - 0.8
     body = s.lin([(0, top), (0.42, mid), (0.9, bot), (1, mix(bot, mid, 0.5))])
     s.add(rect(bx, by, bw, bh, rr, fill=body))
-    # glow from below and the glossy cap
-    s.add(ellipse(bx + bw / 2, by + bh * 0.92, bw * 0.42, bh * 0.28,
+    if pressed:
+        # the shadow of the rim on the sunken body
+        s.add(path(rrect_d(bx, by, bw, bh * 0.3, rr), fill=s.lin([(0, "#000000", 0.45), (1, "#000000", 0)])))
+        return bx, by, bw, bh
+    # glow from below and the glossy cap, both inside the body
+    s.add(ellipse(bx + bw / 2, by + bh * 0.8, bw * 0.4, bh * 0.17,
                   fill=s.rad([(0, "#ffffff", 0.35), (1, "#ffffff", 0)])))
     gloss = s.lin([(0, "#ffffff", 0.6), (1, "#ffffff", 0.04)])
     gh = bh * 0.42
@@ -44,36 +56,73 @@ def button(s: Svg, w, h, pal, r=9, x=0, y=0, rim=True):
     return bx, by, bw, bh
 
 
+def sink(s: Svg, start, pressed):
+    """What was drawn on a face since body element `start` (its lettering and
+    signs); pressed, it sinks with the body and dims."""
+    if pressed:
+        parts = s.body[start:]
+        del s.body[start:]
+        s.add(f'<g transform="translate(0,{num(SIDE)})" opacity="0.78">' + "".join(parts) + "</g>")
+
+
 def label(cx, y, s, size, pal, fill="#ffffff"):
     return outlined_text(cx, y, s, size, fill=fill, outline=PALETTES[pal][3], width=2.6)
 
 
-def line_face(n):
-    s = Svg(65, 49)
-    bx, by, bw, bh = button(s, 65, 49, "line")
+def spin_sign(cx, cy, r, pal):
+    """A round arrow: the face also spins the reels."""
+    import math
+    a0, a1 = math.radians(-60), math.radians(220)
+    x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    arc = f"M{num(x0)},{num(y0)} A{num(r)},{num(r)} 0 1,1 {num(x1)},{num(y1)}"
+    # the arrow head at the arc's start, pointing along it (clockwise)
+    tx, ty = -math.sin(a0), math.cos(a0)
+    nx, ny = math.cos(a0), math.sin(a0)
+    k = r * 0.95
+    head = (f"M{num(x0 - tx * k * 0.2 + nx * k * 0.62)},{num(y0 - ty * k * 0.2 + ny * k * 0.62)} "
+            f"L{num(x0 - tx * k * 0.95)},{num(y0 - ty * k * 0.95)} "
+            f"L{num(x0 - tx * k * 0.2 - nx * k * 0.62)},{num(y0 - ty * k * 0.2 - ny * k * 0.62)} Z")
+    dark = PALETTES[pal][3]
+    return (path(arc, fill="none", stroke=dark, stroke_width=4.2, stroke_linecap="round")
+            + path(head, fill=dark, stroke=dark, stroke_width=2.4, stroke_linejoin="round")
+            + path(arc, fill="none", stroke="#fff4d8", stroke_width=1.9, stroke_linecap="round")
+            + path(head, fill="#fff4d8"))
+
+
+def line_face(n, pressed=False, ns=""):
+    s = Svg(65, 49, ns)
+    bx, by, bw, bh = button(s, 65, 49, "line", pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     s.add(label(cx, 24.5, str(n), 20, "line"))
     s.add(label(cx, 38.5, "LINE" if n == 1 else "LINES", 11.5, "line", fill="#eafff9"))
+    sink(s, start, pressed)
     return s
 
 
-def bet_face(n):
-    s = Svg(65, 49)
-    bx, by, bw, bh = button(s, 65, 49, "bet")
+def bet_face(n, pressed=False, ns=""):
+    s = Svg(65, 49, ns)
+    bx, by, bw, bh = button(s, 65, 49, "bet", pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     s.add(label(cx, 22.5, f"BET {n}", 14.5, "bet"))
-    s.add(label(cx, 37.5, "PER LINE", 9.5, "bet", fill="#fff4d8"))
+    s.add(spin_sign(cx - 14, 33.2, 3.6, "bet"))
+    s.add(label(cx + 5, 37.8, "SPIN", 10.5, "bet", fill="#fff4d8"))
+    sink(s, start, pressed)
     return s
 
 
-def auto_face(on):
+def auto_face(on, pressed=False, ns=""):
     w, h = (59, 49) if on else (63, 48)
-    s = Svg(w, h)
+    s = Svg(w, h, ns)
     pal = "on" if on else "off"
-    bx, by, bw, bh = button(s, w, h, pal)
+    bx, by, bw, bh = button(s, w, h, pal, pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     s.add(label(cx, 20.5, "AUTO", 13, pal))
     s.add(label(cx, 36.5, "ON" if on else "OFF", 15.5, pal))
+    sink(s, start, pressed)
     return s
 
 
@@ -92,12 +141,14 @@ def gear(s, cx, cy, r, fill):
                stroke_linejoin="round"))
 
 
-def options_face():
-    s = Svg(79, 48)
-    bx, by, bw, bh = button(s, 79, 48, "options")
+def options_face(pressed=False, ns=""):
+    s = Svg(79, 48, ns)
+    bx, by, bw, bh = button(s, 79, 48, "options", pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     gear(s, cx, 15.5, 8, s.lin([(0, "#ffffff"), (1, "#c9b6f0")]))
     s.add(label(cx, 37.5, "OPTIONS", 12.5, "options"))
+    sink(s, start, pressed)
     return s
 
 
@@ -110,12 +161,14 @@ def coin(s, cx, cy, r):
     s.add(ellipse(cx - r * 0.3, cy - r * 0.45, r * 0.42, r * 0.22, fill="#ffffff", opacity=0.55))
 
 
-def coin_face():
-    s = Svg(62, 49)
-    bx, by, bw, bh = button(s, 62, 49, "money")
+def coin_face(pressed=False, ns=""):
+    s = Svg(62, 49, ns)
+    bx, by, bw, bh = button(s, 62, 49, "money", pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     coin(s, cx, 16, 9)
     s.add(label(cx, 38.5, "COIN", 12.5, "money"))
+    sink(s, start, pressed)
     return s
 
 
@@ -131,19 +184,22 @@ def bank_note(s, x, y, w, h):
     s.add(circle(x + w - 4.6, y + h / 2, 1.4, fill="#2f7a35"))
 
 
-def note_face():
-    s = Svg(80, 49)
-    bx, by, bw, bh = button(s, 80, 49, "money")
+def note_face(pressed=False, ns=""):
+    s = Svg(80, 49, ns)
+    bx, by, bw, bh = button(s, 80, 49, "money", pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     bank_note(s, cx - 16, 7.5, 32, 15)
     s.add(label(cx, 38.5, "NOTE", 12.5, "money"))
+    sink(s, start, pressed)
     return s
 
 
-def gamble_face():
-    s = Svg(104, 97)
-    bx, by, bw, bh = button(s, 104, 97, "gamble", r=14)
+def gamble_face(pressed=False, ns=""):
+    s = Svg(104, 97, ns)
+    bx, by, bw, bh = button(s, 104, 97, "gamble", r=14, pressed=pressed)
     cx = bx + bw / 2
+    start = len(s.body)
     # two cards fanned: a back behind, an ace of hearts in front
     back = s.lin([(0, "#2a6fd0"), (1, "#0a2a66")])
     s.add(f'<g transform="translate({cx - 4:.2f},43) rotate(-14)">'
@@ -159,6 +215,7 @@ def gamble_face():
           + suit("hearts", -8, -6, 16, fill="#d0102a")
           + "</g>")
     s.add(label(cx, 79, "GAMBLE", 16, "gamble", fill="#ffe680"))
+    sink(s, start, pressed)
     return s
 
 
@@ -184,17 +241,28 @@ LINES = [1, 5, 10, 15, 20]
 BETS = [1, 2, 3, 5, 10, 20]
 
 
+def face(name, pressed=False, ns=""):
+    """The face of the button panel called `name` ("payline3", "pplay1",
+    "autoplayon", ...), raised or pressed in."""
+    if name.startswith("payline"):
+        return line_face(LINES[int(name[7:]) - 1], pressed, ns)
+    if name.startswith("pplay"):
+        return bet_face(BETS[int(name[5:]) - 1], pressed, ns)
+    makers = {"autoplayon": lambda: auto_face(True, pressed, ns),
+              "autoplayoff": lambda: auto_face(False, pressed, ns),
+              "btnoptions": lambda: options_face(pressed, ns),
+              "doublebutton": lambda: gamble_face(pressed, ns),
+              "coinsin": lambda: coin_face(pressed, ns),
+              "notes": lambda: note_face(pressed, ns)}
+    return makers[name]()
+
+
+FACES = ([f"payline{i}" for i in range(1, 6)] + [f"pplay{i}" for i in range(1, 7)]
+         + ["autoplayon", "autoplayoff", "btnoptions", "doublebutton", "coinsin", "notes"])
+
+
 def faces():
-    out = {}
-    for i, n in enumerate(LINES, 1):
-        out[f"faces/payline{i}"] = line_face(n)
+    out = {f"faces/{name}": face(name) for name in FACES}
     for i, n in enumerate(BETS, 1):
-        out[f"faces/pplay{i}"] = bet_face(n)
         out[f"faces/play{i}"] = play_face(n)
-    out["faces/autoplayon"] = auto_face(True)
-    out["faces/autoplayoff"] = auto_face(False)
-    out["faces/btnoptions"] = options_face()
-    out["faces/doublebutton"] = gamble_face()
-    out["faces/coinsin"] = coin_face()
-    out["faces/notes"] = note_face()
     return out

@@ -1,8 +1,8 @@
 """The cabinet: window background with meters and reel bezel, the button
 panel, and the "LAST BET" / "THIS WIN" titles."""
-from buttons import PALETTES
+import buttons
 from deco import bubble, bubble_trail, rays, sand, scallop, seaweed, well
-from svgkit import GOLD, GOLD_SIDE, Svg, mix, outlined_text, path, rect
+from svgkit import GOLD, GOLD_SIDE, Svg, circle, ellipse, mix, outlined_text, path, rect, text
 
 # where the program draws things in the window
 REEL_X = [66, 200.7, 338, 474, 610]
@@ -11,19 +11,58 @@ MARKER_X = [8, 743]
 MARKER_W = 52
 PANEL_Y = 444
 
-# faces on the button panel (x, y, w, h, colour family of the face)
-FACE_PLACES = (
-    [(x, 20, 65, 49, "line") for x in (37, 104, 168, 237, 304)]
-    + [(370, 20, 59, 49, "on"), (436, 20, 63, 48, "off"), (496, 20, 79, 48, "options")]
-    + [(576, 20, 104, 97, "gamble")]
-    + [(x, 71, 65, 49, "bet") for x in (24, 91, 160, 232, 301, 368)]
-    + [(437, 71, 62, 49, "money"), (500, 71, 80, 49, "money")]
+# faces on the button panel: name and place (twips in the window's layout,
+# relative to the panel), so the pressed-in button under each face lies
+# exactly under it
+FACE_TWIPS = (
+    [(f"payline{i}", x, 320 if i == 1 else 300) for i, x in enumerate((555, 1560, 2520, 3560, 4560), 1)]
+    + [("autoplayon", 5550, 300), ("autoplayoff", 6540, 300), ("btnoptions", 7440, 300),
+       ("doublebutton", 8640, 300)]
+    + [(f"pplay{i}", x, 1070) for i, x in enumerate((360, 1370, 2400, 3480, 4520, 5520), 1)]
+    + [("coinsin", 6550, 1070), ("notes", 7500, 1070)]
 )
 
 
-def caption(x, y, word, size=11):
+def caption(x, y, word, size=11, anchor="middle"):
     """A small caption printed in gold on the cabinet."""
-    return outlined_text(x, y, word, size, fill="#ffd65a", outline="#2a1800", width=2.2)
+    return outlined_text(x, y, word, size, fill="#ffd65a", outline="#2a1800", width=2.2, anchor=anchor)
+
+
+# The meters' titles: one size, one baseline, each at the left of its
+# meter's numbers (the last bet's title is its own picture at 592, 13.3).
+TITLE_SIZE, TITLE_BASE = 12.5, 23
+
+
+def title_text(s, x, y, word):
+    return outlined_text(x, y, word, TITLE_SIZE,
+                         fill=s.lin([(0, "#fffbe0"), (0.45, "#ffd65a"), (1, "#c98a10")]),
+                         outline="#2a1800", width=2.4, anchor="start")
+
+
+def coin_stack(s, cx, cy):
+    """Credit's sign: a little stack of gold coins."""
+    out = []
+    for k, (dx, dy) in enumerate(((-9, 8), (7, 8), (-1, 1), (-1, -6))):
+        x, y = cx + dx, cy + dy
+        out.append(ellipse(x, y + 2.2, 10, 4.2, fill="#7a4a00", stroke="#2a1800", stroke_width=0.9))
+        out.append(ellipse(x, y, 10, 4.2, fill=s.lin([(0, "#fff5c0"), (0.5, "#ffcf40"), (1, "#c08000")]),
+                           stroke="#5a3a00", stroke_width=0.8))
+        out.append(ellipse(x, y, 6.5, 2.4, fill="none", stroke="#b57d0a", stroke_width=0.7))
+    return "".join(out)
+
+
+def star(s, cx, cy, r):
+    """Win's sign: a gold star with a glint."""
+    import math
+    pts = []
+    for k in range(10):
+        a = -math.pi / 2 + k * math.pi / 5
+        rr = r if k % 2 == 0 else r * 0.45
+        pts.append(f"{cx + rr * math.cos(a):.2f},{cy + rr * math.sin(a):.2f}")
+    d = "M" + " L".join(pts) + "Z"
+    return (path(d, fill="#2a1800", stroke="#2a1800", stroke_width=3, stroke_linejoin="round")
+            + path(d, fill=s.lin([(0, "#fffbe0"), (0.45, "#ffd65a"), (1, "#d08a10")]))
+            + ellipse(cx - r * 0.22, cy - r * 0.3, r * 0.2, r * 0.11, fill="#ffffff", opacity=0.8))
 
 
 def gold_bar(s, x, y, w, h):
@@ -31,25 +70,32 @@ def gold_bar(s, x, y, w, h):
 
 
 def meter_band(s):
-    """The top band: a glass marquee over open water with three meter wells."""
+    """The top band: a glass marquee over open water with three meter wells,
+    each with its sign on the left and its title over its numbers."""
     s.add(rect(0, 0, 820, 62, fill=s.lin([(0, "#1a7fb0"), (0.5, "#0b4f80"), (1, "#06305a")])))
     s.add(rays(s, 0, 0, 820, 62, 14, seed=3, opacity=0.16))
-    # bubbles and ornaments in the spaces between the wells
+    # bubbles and weed in the spaces between the wells
     s.add(bubble_trail(s, 306, 56, 6, seed=11, rmin=1.5, rmax=4.2))
     s.add(bubble_trail(s, 766, 56, 4, seed=5, rmin=1.2, rmax=3.6))
     s.add(seaweed(s, 782, 62, 44, 7, 4, phase=0.5))
     s.add(seaweed(s, 792, 62, 30, 6, 3, phase=2.0, colours=("#7be0b8", "#0e5f4c")))
     s.add(seaweed(s, 296, 62, 26, 6, 3, phase=1.2, colours=("#7be0b8", "#0e5f4c")))
-    s.add(scallop(s, 539, 29, 52))
-    s.add(bubble(s, 512, 12, 3.2), bubble(s, 571, 16, 2.4), bubble(s, 566, 8, 1.6))
-    # meter wells: credit, win, last bet
+    s.add(bubble(s, 506, 14, 3.2), bubble(s, 512, 30, 2.4), bubble(s, 504, 44, 1.6))
+    divider = dict(stroke="#ffd65a", stroke_opacity=0.35, stroke_width=1)
+    # credit
     s.add(well(s, 14, 6, 268, 47, r=8))
-    s.add(caption(58, 27, "CREDIT", 12.5))
-    s.add(path("M98,12 V47", stroke="#ffd65a", stroke_opacity=0.35, stroke_width=1))
+    s.add(coin_stack(s, 56, 28))
+    s.add(path("M98,12 V47", **divider))
+    s.add(title_text(s, 107, TITLE_BASE, "CREDIT"))
+    # win
     s.add(well(s, 330, 6, 164, 47, r=8))
-    s.add(caption(355, 34, "WIN", 13))
-    s.add(path("M379,12 V47", stroke="#ffd65a", stroke_opacity=0.35, stroke_width=1))
-    s.add(well(s, 584, 6, 164, 47, r=8))
+    s.add(star(s, 355, 29, 15))
+    s.add(path("M379,12 V47", **divider))
+    s.add(title_text(s, 388, TITLE_BASE, "WIN"))
+    # last bet (its title is a picture of its own, THIS WIN in the feature)
+    s.add(well(s, 522, 6, 226, 47, r=8))
+    s.add(scallop(s, 555, 27, 40))
+    s.add(path("M588,12 V47", **divider))
     # gold trims along the top and under the band
     s.add(gold_bar(s, 0, 0, 820, 2.5))
     s.add(gold_bar(s, 0, 58, 820, 5))
@@ -107,17 +153,15 @@ def panel():
     # sea floor strip along the bottom
     s.add(sand(s, 0, 126, 800, 24, seed=9))
     for i, x in enumerate((8, 16, 200, 455, 590, 688, 792)):
-        s.add(seaweed(s, x, 150, 22 + 8 * (i % 3), 6, 3, phase=i * 0.9,
+        s.add(seaweed(s, x, 149, 22 + 8 * (i % 3), 6, 3, phase=i * 0.9,
                       colours=("#5fe0b0", "#0b6b55")))
-    # "pressed" wells under every face
-    for (x, y, w, h, family) in FACE_PLACES:
-        # a pushed-in, unlit button: the face's colour, dark, shadowed at the top
-        r = 14 if w > 100 else 9
-        mid = PALETTES[family][1]
-        s.add(well(s, x, y, w, h, r=r, depth=mix(mid, "#000000", 0.92),
-                   floor=mix(mid, "#000000", 0.6), rim=False))
-        s.add(rect(x - 1, y - 1, w + 2, h + 2, r + 1, fill="none", stroke="#ffd65a",
-                   stroke_width=1, stroke_opacity=0.45))
+    # under every face its own button pressed in: what a press shows
+    for name, left, top in FACE_TWIPS:
+        x, y = left / 15, top / 15
+        pressed = buttons.face(name, pressed=True, ns=name + "_")
+        r = 14 if pressed.w > 100 else 9
+        s.add(rect(x - 1.5, y - 1, pressed.w + 3, pressed.h + 2.5, r + 1.5, fill="#000814", opacity=0.45))
+        s.embed(pressed, x, y)
     coin_acceptor(s)
     note_acceptor(s)
     # gold trim along the top edge, meeting the reel bezel
@@ -126,36 +170,50 @@ def panel():
     return s
 
 
+def steel(s, x, y, w, h, r):
+    """A flat plate of brushed steel screwed to the cabinet: hardware, not a
+    button."""
+    s.add(rect(x - 1, y - 1, w + 2, h + 2, r + 1, fill="#000814", opacity=0.5))
+    s.add(rect(x, y, w, h, r, fill=s.lin([(0, "#c2ccd6"), (0.5, "#8c98a6"), (1, "#5e6a78")]),
+               stroke="#2a323c", stroke_width=1))
+    lines = " ".join(f"M{x + 3},{y + k:.1f} H{x + w - 3}" for k in range(3, int(h) - 2, 3))
+    s.add(path(lines, stroke="#ffffff", stroke_opacity=0.12, stroke_width=0.6, fill="none"))
+    for sx, sy in ((x + 4, y + 4), (x + w - 4, y + 4), (x + 4, y + h - 4), (x + w - 4, y + h - 4)):
+        s.add(circle(sx, sy, 1.8, fill="#4a5460", stroke="#d8e0e8", stroke_width=0.5))
+        s.add(path(f"M{sx - 1.1:.1f},{sy:.1f} H{sx + 1.1:.1f}", stroke="#1a2028", stroke_width=0.6))
+
+
+def engraved(x, y, word, size=8.5):
+    """Lettering cut into steel."""
+    return (text(x, y + 0.7, word, size, fill="#ffffff", opacity=0.45)
+            + text(x, y, word, size, fill="#26303a"))
+
+
 def coin_acceptor(s):
-    """Coin chute where the dropped coin shows (712..752, 0..60) and its slot."""
-    x, y, w, h = 700, 6, 66, 62
-    s.add(rect(x, y, w, h, 8, fill=s.lin(GOLD)))
-    s.add(rect(x + 2.5, y + 2.5, w - 5, h - 5, 6, fill=s.lin([(0, "#4a6a88"), (1, "#1c3550")])))
-    s.add(well(s, 710, 8, 46, 46, r=5, depth="#000205", floor="#06304a", rim=False))
-    s.add(rect(714, 56, 38, 5, 2.5, fill="#000000", stroke="#c9e6ff", stroke_width=0.8,
-               stroke_opacity=0.6))
-    s.add(path("M772,18 l8,0 l-4,6 z M772,30 l8,0 l-4,6 z M772,42 l8,0 l-4,6 z",
-               fill="#ffd65a", opacity=0.85))
-    s.add(caption(733, 81, "COINS", 10))
+    """Where a coin goes: a glass chute the dropped coin falls past (the
+    falling coin shows at 712..752, 0..40) and the slot it lands in (the
+    landing coin's picture stands at 706.7, 56.7 with the slot 16 below)."""
+    steel(s, 700, 6, 66, 78, 6)
+    s.add(rect(707, 8, 52, 48, 5, fill=s.lin([(0, "#010409"), (1, "#0a2236")]),
+               stroke="#1a2530", stroke_width=1))
+    s.add(rect(709, 10, 48, 12, 4, fill=s.lin([(0, "#9fd8ff", 0.25), (1, "#9fd8ff", 0)])))
+    s.add(rect(711, 70.7, 31.5, 4.2, 2.1, fill="#000000", stroke="#3a4450", stroke_width=0.8))
+    s.add(engraved(727, 81.5, "COINS", 7.5))
 
 
 def note_acceptor(s):
-    x, y, w, h = 694, 86, 100, 36
-    s.add(rect(x, y, w, h, 7, fill=s.lin(GOLD)))
-    s.add(rect(x + 2.5, y + 2.5, w - 5, h - 5, 5, fill=s.lin([(0, "#4a6a88"), (1, "#1c3550")])))
-    s.add(rect(x + 10, y + 9, w - 20, 6, 3, fill="#000000", stroke="#c9e6ff", stroke_width=0.8,
-               stroke_opacity=0.6))
-    for i in range(3):
-        s.add(rect(x + 70 + i * 7, y + 22, 5, 4, 1.5, fill="#3dff7a" if i == 1 else "#1b6b36"))
-    s.add(caption(x + 36, y + 29.5, "NOTES", 10))
+    x, y, w, h = 694, 88, 100, 34
+    steel(s, x, y, w, h, 6)
+    s.add(rect(x + 12, y + 8, w - 24, 6, 3, fill="#000000", stroke="#3a4450", stroke_width=0.8))
+    s.add(circle(x + w - 14, y + 24, 2.2, fill="#3dff7a", stroke="#0a3a1a", stroke_width=0.6))
+    s.add(engraved(x + 40, y + 27.5, "NOTES", 8))
 
 
-def title(w, h, word, size):
-    """A meter title: gold lettering, top aligned so the number can sit below."""
+def title(w, h, top, word):
+    """A meter title standing at `top` in the window: the same lettering on
+    the same baseline as the others, at the left of the numbers (607)."""
     s = Svg(w, h)
-    s.add(outlined_text(w / 2, size * 0.86 + 1.5, word, size,
-                        fill=s.lin([(0, "#fffbe0"), (0.45, "#ffd65a"), (1, "#c98a10")]),
-                        outline="#2a1800", width=2.6))
+    s.add(title_text(s, 607 - 592, TITLE_BASE - top, word))
     return s
 
 
@@ -163,6 +221,6 @@ def pictures():
     return {
         "cabinet/background": background(),
         "cabinet/panel": panel(),
-        "cabinet/lastbet": title(145, 27, "LAST BET", 17),
-        "cabinet/thiswin": title(96, 23, "THIS WIN", 15),
+        "cabinet/lastbet": title(145, 27, 200 / 15, "LAST BET"),
+        "cabinet/thiswin": title(96, 23, 170 / 15, "THIS WIN"),
     }

@@ -3,7 +3,7 @@ seaweed, light rays, sand, a gold scallop emblem, recessed wells."""
 import math
 import random
 
-from svgkit import (GOLD, Svg, circle, ellipse, mix, num, path, poly_d, rect, rrect_d)
+from svgkit import (GOLD, Svg, circle, clip_convex, ellipse, mix, num, path, poly_d, rect, rrect_d)
 
 
 def bubble(s: Svg, cx, cy, r, opacity=1.0):
@@ -64,6 +64,10 @@ def rays(s: Svg, x0, y0, w, h, count, seed, opacity=0.13):
         slant = h * 0.35
         pts = [(cx - top / 2, y0), (cx + top / 2, y0), (cx + slant + bot / 2, y0 + h),
                (cx + slant - bot / 2, y0 + h)]
+        # kept inside the box: a beam ends at the picture's edge
+        pts = clip_convex(pts, [(x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)])
+        if len(pts) < 3:
+            continue
         fill = s.lin([(0, "#e6fbff", opacity * rnd.uniform(0.7, 1.3)), (1, "#e6fbff", 0)],
                      cx, y0, cx + slant, y0 + h, user=True)
         out.append(path(poly_d(pts), fill=fill))

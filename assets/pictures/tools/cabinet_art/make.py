@@ -14,7 +14,7 @@ PICTURES = os.path.normpath(os.path.join(HERE, "..", ".."))
 import buttons  # noqa: E402
 
 MAKERS = [buttons.faces]
-for mod in ("cabinet", "linepics", "gamble", "cards"):
+for mod in ("cabinet", "linepics", "gamble", "cards", "ui"):
     try:
         MAKERS.append(__import__(mod).pictures)
     except ModuleNotFoundError as e:

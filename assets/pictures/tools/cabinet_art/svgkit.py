@@ -117,15 +117,21 @@ class Svg:
     """One picture: defs (gradients) and body elements, written with the
     exact pixel size as width, height and viewBox."""
 
-    def __init__(self, w, h):
+    def __init__(self, w, h, ns=""):
         self.w, self.h = w, h
         self.defs = []
         self.body = []
         self._n = 0
+        self.ns = ns  # prefix of its ids, so one picture can be drawn inside another
 
     def _id(self, prefix):
         self._n += 1
-        return f"{prefix}{self._n}"
+        return f"{self.ns}{prefix}{self._n}"
+
+    def embed(self, other, x, y):
+        """Draws picture `other` (made with its own `ns`) at (x, y) in this one."""
+        self.defs.extend(other.defs)
+        self.body.append(f'<g transform="translate({num(x)},{num(y)})">' + "".join(other.body) + "</g>")
 
     def lin(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         gid = self._id("g")

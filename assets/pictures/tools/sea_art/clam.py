@@ -1,7 +1,7 @@
-"""The scatter: a white clam seen from the front, hinge at the back. Opening
-lifts the upper shell's lip and shows the pink inside and a shining pearl.
-Every edge is a function of x, so ribs and mouth stay inside their shells
-without clipping."""
+"""The scatter: a rose-pink clam seen from the front, hinge at the back, on a
+burst of light over a "SCATTER" banner. Opening lifts the upper shell's lip
+and shows the pale inside and a shining pearl. Every edge is a function of
+x, so ribs and mouth stay inside their shells without clipping."""
 
 import math
 
@@ -91,22 +91,22 @@ def clam(svg, t, shine=0.0):
     # the lower shell
     lower = _region(bottom_lip, bottom_outer)
     svg.path(lower, fill=OUTLINE, stroke=OUTLINE, width=5.2)
-    svg.path(lower, fill=svg.lin([(0, "#ffffff"), (0.5, "#e2ecf5"), (1, "#9fb3c8")],
+    svg.path(lower, fill=svg.lin([(0, "#ffd6ea"), (0.45, "#f0609e"), (1, "#9a1858")],
                                  0, Y, 0, Y + 40))
-    _ribs(svg, bottom_outer, bottom_lip, "#5f7a96")
+    _ribs(svg, bottom_outer, bottom_lip, "#6a0a3c")
 
     # the upper shell
     upper = _region(lambda x: top_outer(x, t), lambda x: top_lip(x, t))
     svg.path(upper, fill=OUTLINE, stroke=OUTLINE, width=5.2)
     apex = top_outer(CX, t)
-    svg.path(upper, fill=svg.rad([(0, "#ffffff"), (0.55, "#f1f6fb"), (1, "#b4c6d8")],
-                                 CX - 14, apex + 12, 60))
-    _ribs(svg, lambda x: top_outer(x, t), lambda x: top_lip(x, t), "#6f88a2")
+    svg.path(upper, fill=svg.rad([(0, "#fff0f7"), (0.45, "#ff8cc0"), (0.85, "#d83a84"), (1, "#a01c5c")],
+                                 CX - 14, apex + 12, 62))
+    _ribs(svg, lambda x: top_outer(x, t), lambda x: top_lip(x, t), "#7a0c44")
     svg.ellipse(CX - 18, apex + 13, 11, 4.5, fill="#ffffff", opacity=0.9, rotate=-18)
     if t < 0.25:
         # a pink glint between the shells hints at the pearl inside
         svg.path(smooth(_curve(lambda x: bottom_lip(x) - 1.2 * t / 0.25, _xs(72)[20:53]),
-                        closed=False), stroke="#ff8fc0", width=1.6, opacity=0.9 * (1 - t / 0.25))
+                        closed=False), stroke="#fff6d0", width=1.6, opacity=0.9 * (1 - t / 0.25))
 
     if shine > 0:
         py = bottom_lip(CX) - 11.5 * 0.75
@@ -120,9 +120,45 @@ def clam(svg, t, shine=0.0):
             sparkle(svg, CX + 28, py - 26, 5 * shine, opacity=shine)
 
 
+def burst(svg, strength=1.0):
+    """Rays of light behind the clam, gold and rose, fading outwards."""
+    cx, cy, r = CX, 50, 50
+    fade = svg.rad([(0, "#fff3b0", 0.75 * strength), (0.5, "#ffb0d8", 0.35 * strength), (1, "#ff80c0", 0)], cx, cy, r)
+    rays = 14
+    for i in range(rays):
+        a0 = 2 * math.pi * i / rays
+        a1 = a0 + math.pi / rays
+        pts = [(cx, cy), (cx + r * math.cos(a0), cy + r * math.sin(a0)), (cx + r * math.cos(a1), cy + r * math.sin(a1))]
+        svg.path("M" + " L".join(f"{x:.2f},{y:.2f}" for x, y in pts) + "Z", fill=fade)
+    svg.circle(cx, cy, 30, fill=svg.rad([(0, "#fff6d0", 0.55 * strength), (1, "#fff6d0", 0)], cx, cy, 30))
+
+
+def banner(svg):
+    """The word SCATTER on a violet banner, like the wild's."""
+    svg.rect(12, 96, 101, 25, svg.lin([(0, "#b43ae0"), (0.5, "#7a1aa8"), (1, "#400a66")], 0, 96, 0, 121),
+             rx=10, stroke=OUTLINE, width=5)
+    svg.rect(12, 96, 101, 25, "none", rx=10, stroke="#ffd34a", width=2)
+    word = ('<text x="62.5" y="114.6" font-family="Comic Neue" font-size="16.5" font-weight="bold" '
+            'text-anchor="middle" fill="{fill}" stroke="{stroke}" stroke-width="{width}" '
+            'stroke-linejoin="round">SCATTER</text>')
+    svg.add(word.format(fill="#2a0040", stroke="#2a0040", width=3.6))
+    gold = svg.lin([(0, "#ffffff"), (0.5, "#fff27a"), (1, "#ffc21a")], 0, 103, 0, 115)
+    svg.add(word.format(fill=gold, stroke="none", width=0))
+
+
+def scatter(svg, t=0.0, shine=0.0):
+    """The scatter symbol with its clam opened by t and its pearl lit by shine."""
+    burst(svg, 1.0 + 0.3 * shine)
+    svg.open("translate(62.5 10) scale(0.84) translate(-62.5 -10)")
+    clam(svg, t, shine)
+    svg.close()
+    banner(svg)
+    sparkle(svg, 104, 22, 7)
+
+
 def scatter_frame(svg, k):
     """Frame k (1 closed .. 8 open) of the opening clam."""
     s = (k - 1) / 7
     t = 0.5 - 0.5 * math.cos(math.pi * s)
     shine = max(0.0, (s - 0.35) / 0.65)
-    clam(svg, t, shine)
+    scatter(svg, t, shine)

@@ -1,10 +1,10 @@
 """The sea-life symbols: jellyfish (pink), anchor (steel), angelfish (blue,
-black and yellow stripes), cowrie (brown, spotted), crab (orange) and
+black and yellow stripes), cowrie (golden, glossy), crab (orange) and
 starfish (violet). Each draws in a 125 x 125 cell, without the background."""
 
 import math
 
-from svgkit import OUTLINE, bubble, ellipse_path, f, poly, polar, smooth
+from svgkit import OUTLINE, bubble, ellipse_path, f, poly, polar, smooth, sparkle
 
 
 def jellyfish(svg):
@@ -124,34 +124,44 @@ def angelfish(svg):
 
 
 def cowrie(svg):
-    svg.open("rotate(-22 62.5 64)")
-    base = ellipse_path(62.5, 74, 41, 22)
-    svg.outlined(base, svg.lin([(0, "#fff6e2"), (1, "#d9bf92")], 0, 60, 0, 96), width=2.6)
-    # the toothed opening on the underside
-    svg.path("M30,89 Q62.5,97 95,89", stroke="#5a3414", width=2.4)
-    for i in range(9):
-        x = 36 + i * 6.6
-        y = 89.8 + 3.2 * math.sin(math.pi * (x - 30) / 65)
-        svg.path(f"M{f(x)},{f(y - 2.6)} L{f(x)},{f(y + 2.4)}", stroke="#7a4c22", width=1.3)
-    dome = ellipse_path(62.5, 60, 44, 30)
-    shell = svg.rad([(0, "#ffe3b4"), (0.3, "#e0a060"), (0.7, "#a65d24"), (1, "#5e2d0c")],
-                    50, 44, 58, 46, 40)
+    """The richest symbol: a glossy golden cowrie in a warm glow, its toothed
+    opening turned towards the player."""
+    glow = svg.rad([(0, "#ffe9a0", 0.55), (0.55, "#ffc44a", 0.22), (1, "#ffc44a", 0)], 62.5, 62, 58)
+    svg.circle(62.5, 62, 58, fill=glow)
+    svg.open("rotate(-16 62.5 64)")
+    # the underside: a pale rim round the opening
+    base = ellipse_path(62.5, 76, 45, 23)
+    svg.outlined(base, svg.lin([(0, "#fff8e8"), (0.6, "#f3d9a8"), (1, "#c99a5a")], 0, 58, 0, 99), width=2.6)
+    # the dome: gold, lit from the upper left
+    dome = ellipse_path(62.5, 61, 47, 32)
+    shell = svg.rad([(0, "#fffdf0"), (0.22, "#ffe9a6"), (0.55, "#ffc43c"), (0.85, "#e08a18"), (1, "#a85a0c")],
+                    48, 44, 62, 42, 36)
     svg.outlined(dome, shell, width=2.6)
-    spots = ((38, 58, 4.2), (47, 70, 3.4), (58, 77, 4.5), (72, 75, 3.6), (84, 68, 4.4),
-             (92, 57, 3.2), (84, 46, 3.8), (73, 40, 3.0), (66, 53, 3.4), (52, 50, 2.6),
-             (30, 68, 2.6), (97, 70, 2.2), (76, 61, 2.6), (60, 64, 2.4), (42, 44, 2.2),
-             (95, 46, 2.0), (62, 38, 2.2), (88, 80, 2.0), (36, 78, 2.0))
-    for cx, cy, r in spots:
-        svg.circle(cx, cy, r, fill="#3a1806", opacity=0.85)
-        svg.circle(cx - r * 0.3, cy - r * 0.3, r * 0.35, fill="#7a4420", opacity=0.6)
-    # the pale mantle line along the back
-    svg.path("M22,62 C40,56 52,66 66,60 C80,54 90,63 103,58", stroke="#ffe9c4", width=1.8,
-             opacity=0.75)
-    svg.ellipse(50, 42, 17, 7, fill="#ffffff", opacity=0.65, rotate=-8)
-    svg.circle(34, 52, 2.6, fill="#ffffff", opacity=0.75)
+    # soft amber clouds and a few pale freckles, as on the real shell
+    for cx, cy, rx, ry in ((44, 70, 9, 5), (66, 76, 11, 5), (88, 68, 8, 5), (78, 48, 7, 4), (56, 56, 6, 3.5)):
+        svg.ellipse(cx, cy, rx, ry, fill="#d9780e", opacity=0.28)
+    for cx, cy, r in ((40, 58, 1.6), (52, 66, 1.3), (70, 64, 1.5), (84, 56, 1.3), (62, 46, 1.2), (92, 62, 1.1),
+                      (48, 48, 1.1), (76, 72, 1.2)):
+        svg.circle(cx, cy, r, fill="#fff6d8", opacity=0.9)
+    # the mantle line along the back
+    svg.path("M20,60 C38,52 52,64 66,57 C80,50 92,60 105,55", stroke="#fff3c8", width=2, opacity=0.8)
+    # the opening: a dark curved slit with white teeth on both lips
+    slit = "M26,86 C44,95 82,95 99,86"
+    svg.path(slit, stroke=OUTLINE, width=5.2)
+    svg.path(slit, stroke="#5a2a0a", width=2.6)
+    for i in range(11):
+        t = (i + 0.5) / 11
+        x = 26 + 73 * t
+        y = 86 + 9.2 * 4 * t * (1 - t)
+        svg.path(f"M{f(x)},{f(y - 3.6)} L{f(x)},{f(y - 1.2)}", stroke="#fffaf0", width=1.8)
+        svg.path(f"M{f(x)},{f(y + 1.2)} L{f(x)},{f(y + 3.4)}", stroke="#fffaf0", width=1.8)
+    # the gloss
+    svg.ellipse(47, 40, 20, 8, fill="#ffffff", opacity=0.75, rotate=-10)
+    svg.ellipse(83, 44, 6, 2.4, fill="#ffffff", opacity=0.55, rotate=12)
     svg.close()
-    bubble(svg, 103, 24, 4)
-    bubble(svg, 111, 13, 2.5)
+    sparkle(svg, 101, 25, 9)
+    sparkle(svg, 22, 36, 6)
+    sparkle(svg, 95, 102, 5)
 
 
 def crab(svg):

@@ -13,8 +13,11 @@ def _eye(svg, x, y, r):
 
 
 def fish1():
-    """A tall disc fish, turquoise with wavy orange lines (88 x 101)."""
+    """A tall disc fish, turquoise with wavy orange lines (88 x 101). Its box
+    on the window shows only the top 73 pixels of the picture, so the fish
+    is drawn in that part, the rest left clear."""
     svg = Svg(88, 101, "fish1")
+    svg.open("translate(12.5 0.5) scale(0.71)")
     fin = svg.lin([(0, "#ffb347", 0.95), (1, "#ff7a1a", 0.95)], 0, 0, 0, 101)
     svg.outlined("M20,46 C12,38 6,34 3,35 C5,44 5,57 3,66 C6,67 12,63 20,55Z", fin, width=2)
     svg.outlined("M30,22 C40,6 58,2 70,14 C60,16 48,20 40,28Z", fin, width=2)
@@ -37,6 +40,7 @@ def fish1():
     _eye(svg, 75, 42, 5)
     svg.path("M84,52 Q81,55 78,54", stroke=OUTLINE, width=1.4)
     svg.ellipse(52, 24, 12, 4, fill="#ffffff", opacity=0.65, rotate=-10)
+    svg.close()
     return svg
 
 
@@ -64,8 +68,10 @@ def fish2():
 
 
 def fish3():
-    """A round fish, coral red with white bands (90 x 74)."""
+    """A round fish, coral red with white bands (90 x 74), within the top 72
+    pixels its box shows."""
     svg = Svg(90, 74, "fish3")
+    svg.open("translate(1 0.2) scale(0.975)")
     fin = svg.lin([(0, "#ffd0c0", 0.95), (1, "#ff5a3c", 0.95)], 0, 0, 24, 0)
     svg.outlined("M22,34 C14,24 8,20 3,20 C6,30 6,44 3,54 C8,54 14,50 22,42Z", fin, width=1.9)
     svg.outlined("M34,18 C40,6 56,3 66,12 C58,13 50,15 44,20Z", fin, width=1.9)
@@ -83,6 +89,7 @@ def fish3():
              stroke=OUTLINE, width=1.1)
     _eye(svg, 73, 32, 5)
     svg.path("M86,40 Q83,43 80,42", stroke=OUTLINE, width=1.4)
+    svg.close()
     return svg
 
 
@@ -106,41 +113,46 @@ def dollar():
     return svg
 
 
-def _sand(svg):
-    svg.rect(0, 0, 40, 40, svg.lin([(0, "#b8935a"), (1, "#9c7744")], 0, 0, 0, 40))
-    for x, y, r in ((6, 8, 1), (15, 5, 0.8), (31, 9, 1.1), (24, 14, 0.8), (9, 17, 0.9),
-                    (35, 18, 0.8), (18, 31, 1), (5, 33, 0.8), (30, 34, 1), (27, 27, 0.7)):
-        svg.circle(x, y, r, fill="#6e5028", opacity=0.5)
-        svg.circle(x - 0.6, y - 0.6, r * 0.6, fill="#f0d8a0", opacity=0.6)
+# The coin slot on the button panel, in the landing coin's own pixels (the
+# picture stands at 706.7, 56.7 on the panel; the slot is 711..742.5 by
+# 70.7..74.9 there).
+SLOT = (4.33, 14.03, 31.5, 4.2)
 
 
-def _sand_front(svg):
-    front = "M0,26 C8,22 14,25 20,27 C27,29 33,24 40,23 L40,40 L0,40Z"
-    svg.path(front, fill=svg.lin([(0, "#ecd092"), (1, "#c9a468")], 0, 22, 0, 40))
-    svg.path("M1,25.5 C8,22 14,25 20,27 C27,29 33,24 39,23.1", stroke="#fff0c6", width=1.2,
-             opacity=0.8, cap="butt")
-    for x, y in ((7, 32), (23, 35), (34, 31), (14, 37)):
-        svg.circle(x, y, 0.9, fill="#8a6a38", opacity=0.6)
+def _slot(svg):
+    x, y, w, h = SLOT
+    svg.rect(x, y, w, h, "#000000", rx=2.1, stroke="#3a4450", width=0.8)
 
 
 def halfcoin_back():
+    """The slot the coin lands in, nothing else."""
     svg = Svg(40, 40, "halfcoin-back")
-    _sand(svg)
-    _sand_front(svg)
+    _slot(svg)
     return svg
 
 
 def halfcoin():
+    """The coin landing: upright, half of it already down the slot."""
     svg = Svg(40, 40, "halfcoin")
-    _sand(svg)
-    # the coin on its edge, tilted, its lower half in the sand
-    svg.ellipse(22, 20, 7, 15, fill="#a86400", stroke=OUTLINE, width=1.5, rotate=14)
-    svg.ellipse(20, 19.5, 7, 15, fill=svg.lin([(0, "#fff3b0"), (0.5, "#ffcf3a"), (1, "#d08c10")],
-                                             13, 0, 27, 0), stroke=OUTLINE, width=1.5, rotate=14)
-    svg.ellipse(20, 19.5, 4.6, 11, stroke="#b87400", width=1.1, rotate=14)
-    svg.ellipse(17.5, 12, 1.6, 3.6, fill="#ffffff", opacity=0.8, rotate=14)
-    _sand_front(svg)
-    sparkle(svg, 31, 8, 4.5)
+    x, y, w, h = SLOT
+    cx, cy, r = 20, 15.2, 12
+    # the part above the slot's far lip: an arc closed along the slot
+    top = y + 1.2
+    half = math.sqrt(r * r - (top - cy) ** 2)
+    coin = (f"M{cx - half:.2f},{top:.2f} A{r},{r} 0 {1 if top > cy else 0},1 {cx + half:.2f},{top:.2f} Z")
+    svg.path(coin, fill=svg.rad([(0, "#fffbd6"), (0.35, "#ffd84a"), (0.8, "#e8a012"), (1, "#a86400")],
+                                cx - 4, cy - 6, 17), stroke=OUTLINE, width=1.4)
+    ring = r * 0.74
+    rhalf = math.sqrt(ring * ring - (top - cy) ** 2)
+    svg.path(f"M{cx - rhalf:.2f},{top:.2f} A{ring:.2f},{ring:.2f} 0 {1 if top > cy else 0},1 {cx + rhalf:.2f},{top:.2f}",
+             stroke="#b87400", width=1.1)
+    svg.path(f"M{cx - 2:.1f},{top - 1:.1f} C{cx - 2:.1f},{top - 6:.1f} {cx + 3:.1f},{top - 5:.1f} {cx + 3:.1f},{top - 8:.1f}",
+             stroke="#8a4e00", width=1.6)
+    svg.ellipse(cx - 5, cy - 8, 3, 1.6, fill="#ffffff", opacity=0.8, rotate=-30)
+    # the slot's near lip in front of the coin
+    svg.rect(x, y + h * 0.45, w, h * 0.55, "#000000", rx=1.5)
+    svg.path(f"M{x + 1.5:.2f},{y + h + 0.2:.2f} H{x + w - 1.5:.2f}", stroke="#c8d2dc", width=0.8, opacity=0.8)
+    sparkle(svg, 33, 5.5, 4.5)
     return svg
 
 

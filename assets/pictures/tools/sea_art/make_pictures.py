@@ -31,7 +31,7 @@ SYMBOLS = {
     "starfish": creatures.starfish,
     "jack": letters.jack,
     "wild": goldfish.wild,
-    "scatter": lambda svg: clam.clam(svg, 0.0),
+    "scatter": lambda svg: clam.scatter(svg),
 }
 
 
@@ -43,15 +43,19 @@ def symbol(name):
 
 
 def marked(name):
-    """The symbol a little smaller and to the left, a small seahorse beside it."""
+    """The symbol smaller, up and to the left; beside it, in a ring of gold
+    light, the seahorse that opens the free games with a wild on reel 1."""
     svg = Svg(125, 125, name + "-marked")
     cell.background(svg)
-    svg.open("translate(-5 1) scale(0.82)")
+    svg.open("translate(-3 -2) scale(0.74)")
     SYMBOLS[name](svg)
     svg.close()
-    glow = svg.rad([(0, "#ffe27a", 0.6), (1, "#ffe27a", 0)], 102, 89, 22)
-    svg.circle(102, 89, 22, fill=glow)
-    seahorse.seahorse(svg, seahorse.place(104, 89, 0.54, mirror=True), fin=0.3)
+    glow = svg.rad([(0, "#fff0a0", 0.85), (0.55, "#ffc23a", 0.45), (1, "#ffc23a", 0)], 95, 82, 30)
+    svg.circle(95, 82, 30, fill=glow)
+    svg.circle(95, 82, 24, stroke="#ffd84a", width=2.2, opacity=0.9)
+    svg.circle(95, 82, 24, stroke="#fff6c8", width=0.8, opacity=0.9)
+    seahorse.seahorse(svg, seahorse.place(96, 82, 0.78, mirror=True), fin=0.3)
+    sparkle(svg, 116, 58, 6)
     return svg
 
 

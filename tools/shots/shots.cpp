@@ -1,0 +1,273 @@
+// Driving a fresh game into each state and grabbing its window.
+#include "shots.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <functional>
+#include <memory>
+
+#include "core/vorel.h"
+#include "reels/reeltable.h"
+#include "support/scriptedplatform.h"
+#include "support/stops.h"
+#include "ui/cabinetview.h"
+#include "ui/mainwindow.h"
+#include "ui/secondarywindows.h"
+
+namespace {
+
+using machine::Control;
+using machine::WindowId;
+
+// The scripted platform, with the secondary windows made as the game makes
+// them.
+class ShotPlatform : public test::ScriptedPlatform {
+public:
+    std::function<void(WindowId)> shown;
+    std::function<void(WindowId)> unloaded;
+
+    void showWindow(WindowId id) override
+    {
+        ScriptedPlatform::showWindow(id);
+        if (shown) shown(id);
+    }
+    void unloadWindow(WindowId id) override
+    {
+        ScriptedPlatform::unloadWindow(id);
+        if (unloaded) unloaded(id);
+    }
+};
+
+// One game in its window.
+struct Rig {
+    ShotPlatform platform;
+    machine::vorel m{platform};
+    ui::MainWindow window{m};
+    ui::SecondaryWindows windows{m, window, window.view().pictures()};
+
+    Rig()
+    {
+        platform.shown = [this](WindowId id) { windows.show(id); };
+        platform.unloaded = [this](WindowId id) { windows.unload(id); };
+    }
+
+    void player(int slot, const char* key, const std::string& value)
+    {
+        platform.set("zovev", "player" + std::to_string(slot), key, value);
+    }
+    void start()
+    {
+        platform.perform([this] { m.Form_Load(); });
+        settle();
+    }
+    // A press and release on a control, with the click a release over a
+    // live control gives.
+    void press(Control& c)
+    {
+        platform.post([this, &c] {
+            m.mouseDown(c);
+            m.mouseUp(c);
+            if (c.live()) m.click(c);
+        });
+        platform.run(0);
+        settle();
+    }
+    void menu(machine::MenuItem& item)
+    {
+        platform.post([this, &item] { m.menuClick(item); });
+        platform.run(0);
+        settle();
+    }
+    void run(std::int64_t ms)
+    {
+        platform.run(ms);
+        settle();
+    }
+    bool runUntil(const std::function<bool()>& done, std::int64_t maxMs)
+    {
+        const bool ok = platform.runUntil(done, maxMs);
+        settle();
+        return ok;
+    }
+    void settle()
+    {
+        window.sync(false);
+        QApplication::processEvents();
+    }
+    void queue(const test::Stops& stops) { test::queueStops(platform.draws, stops); }
+
+    QImage grabWindow() { return window.grab().toImage(); }
+    QDialog* dialog()
+    {
+        for (QDialog* d : window.findChildren<QDialog*>())
+            if (d->isVisible()) return d;
+        return nullptr;
+    }
+};
+
+QSize deviceSize(const QWidget& w)
+{
+    const double r = w.devicePixelRatioF();
+    return {qRound(w.width() * r), qRound(w.height() * r)};
+}
+
+Shot grabbed(QWidget& w)
+{
+    Shot s;
+    s.image = w.grab().toImage();
+    s.expected = deviceSize(w);
+    return s;
+}
+
+Shot failed(const QString& why)
+{
+    Shot s;
+    s.problem = why;
+    return s;
+}
+
+// A paid game with two or more winning paylines and a modest win.
+std::optional<test::Stops> lineWin()
+{
+    return test::findStops([](const test::PaidResult& r) {
+        int lines = 0;
+        for (int l = 1; l <= 20; ++l) lines += r.wins.winline[l] != 0;
+        return lines >= 2 && r.table.featurecount < 2 && r.table.scatters < 2 && r.wins.gamewin >= 20 &&
+               r.wins.gamewin < 200;
+    });
+}
+
+// A win of 50 times the total bet or more, without the feature.
+std::optional<test::Stops> bigWin()
+{
+    return test::findStops([](const test::PaidResult& r) {
+        return r.table.featurecount < 2 && r.wins.gamewin >= 50 * 20 && r.table.scatters < 2;
+    });
+}
+
+const test::Stops kFeatureTrigger{20, 5, 9, 12, 18}; // the wild on reel 1, a marked cowrie on reel 5
+
+void namedPlayers(Rig& r)
+{
+    r.player(1, "currentplayer", "zoë & co");
+    r.player(1, "bank", "12550");
+    r.player(1, "games", "143");
+    r.player(1, "wager", "2860");
+    r.player(1, "total", "2410");
+    r.player(1, "amountinvested", "15000");
+    r.player(1, "howmanyspins", "1");
+    r.player(1, "soundonoff", "-1");
+    r.player(1, "winroll", "1");
+    r.player(2, "currentplayer", "<b>Bold</b>");
+    r.player(3, "currentplayer", "Ann & Bob");
+}
+
+bool paidGame(Rig& r, const test::Stops& stops)
+{
+    r.queue(stops);
+    r.press(r.m.pplay[1]);
+    // The reels stop, the count-up ends and the flasher shows a line's cells.
+    return r.runUntil(
+        [&] {
+            return !r.m.Timerwincounter.enabled() && r.m.Timer1.enabled() && r.m.s.flashline >= 1 &&
+                   r.m.s.flashblink == 1;
+        },
+        30'000);
+}
+
+Shot shoot(const QString& name)
+{
+    Rig r;
+    if (name == QLatin1String("nomoney")) {
+        r.start();
+        r.press(r.m.pplay[3]);
+        if (!r.m.pannomoney.visible()) return failed(QStringLiteral("the no-credit panel did not show"));
+        return grabbed(r.window);
+    }
+    namedPlayers(r);
+    if (name == QLatin1String("feature")) {
+        r.player(1, "bank", "1000");
+        r.player(1, "wager", "100000");
+        r.player(1, "total", "50000");
+    }
+    r.start();
+    if (name == QLatin1String("start")) return grabbed(r.window);
+    if (name == QLatin1String("win") || name == QLatin1String("large") || name == QLatin1String("gamble")) {
+        const auto stops = lineWin();
+        if (!stops || !paidGame(r, *stops)) return failed(QStringLiteral("no line win"));
+        if (name == QLatin1String("large")) {
+            r.window.resize(1366, 740);
+            r.settle();
+        }
+        if (name == QLatin1String("gamble")) {
+            r.press(r.m.doublebutton);
+            if (!r.m.pandouble.visible()) return failed(QStringLiteral("the gamble did not open"));
+            r.platform.draws.push_back(0); // hearts: red wins
+            r.press(r.m.betred);
+            r.run(2000);
+        }
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("bigwin")) {
+        const auto stops = bigWin();
+        if (!stops) return failed(QStringLiteral("no big win"));
+        // The celebration's clock stands still a moment after its start.
+        r.window.view().celebration().holdAt(1500);
+        r.queue(*stops);
+        r.press(r.m.pplay[1]);
+        if (!r.runUntil([&] { return r.m.Timer1.enabled() && r.m.s.flashline >= 1 && r.m.s.flashblink == 1; },
+                        30'000))
+            return failed(QStringLiteral("the big win did not show"));
+        r.run(1200);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("feature")) {
+        r.queue(kFeatureTrigger);
+        r.press(r.m.pplay[1]);
+        if (!r.runUntil([&] { return r.m.s.freespin >= 4 && !r.m.Timerwincounter.enabled(); }, 200'000))
+            return failed(QStringLiteral("the feature did not reach its fourth free game"));
+        r.run(300);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("review")) {
+        r.menu(r.m.mnupaylines);
+        r.platform.post([&] { r.m.mouseMove(r.m.l[14]); });
+        r.run(0);
+        if (!r.m.Btnreturn2game.visible()) return failed(QStringLiteral("the review did not open"));
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("options") || name == QLatin1String("paytable") || name == QLatin1String("about")) {
+        if (name == QLatin1String("options")) r.press(r.m.btnoptions);
+        else r.menu(name == QLatin1String("about") ? r.m.mnuabout : r.m.mnuptble);
+        QDialog* d = r.dialog();
+        if (!d) return failed(QStringLiteral("the window did not open"));
+        r.settle();
+        return grabbed(*d);
+    }
+    return failed(QStringLiteral("unknown state"));
+}
+
+} // namespace
+
+QStringList shotNames()
+{
+    return {QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
+            QStringLiteral("gamble"),  QStringLiteral("feature"),  QStringLiteral("nomoney"),
+            QStringLiteral("review"),  QStringLiteral("options"),  QStringLiteral("paytable"),
+            QStringLiteral("about"),   QStringLiteral("large")};
+}
+
+Shot takeShot(const QString& name)
+{
+    Shot s = shoot(name);
+    if (s.problem.isEmpty() && !s.image.isNull()) {
+        // A picture of one colour is no picture.
+        const QImage small = s.image.scaled(32, 32);
+        bool varied = false;
+        for (int y = 0; y < small.height() && !varied; ++y)
+            for (int x = 0; x < small.width() && !varied; ++x) varied = small.pixel(x, y) != small.pixel(0, 0);
+        if (!varied) s.problem = QStringLiteral("the picture is of one colour");
+    }
+    return s;
+}
