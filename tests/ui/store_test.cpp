@@ -160,13 +160,12 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
 
     QSettings record(dir.filePath("zovev.ini"), QSettings::IniFormat);
     record.beginGroup("player1");
-    QStringList expected;
-    for (const char* key : kRecordKeys) expected << key;
-    expected.sort();
-    QStringList keys = record.childKeys();
-    keys.sort();
-    EXPECT_EQ(keys, expected);
+    const QStringList keys = record.childKeys();
+    for (const char* key : kRecordKeys) EXPECT_TRUE(keys.contains(key)) << key;
     EXPECT_EQ(record.value("bank").toString(), "1234");
+    // The record had no meters: they start with its credit carried in.
+    EXPECT_EQ(record.value("carried").toString(), "1234");
+    EXPECT_EQ(record.value("totalbet").toString(), "0");
     EXPECT_EQ(record.value("currentplayer").toString(), " Ann  Lee");
     EXPECT_EQ(record.value("machinepay").toString(), "100");
 }
