@@ -47,7 +47,7 @@ void vorel::tmrcoins_Timer()
     }
     if (s.coinphase == 2) {
         // The coin lands.
-        sounds.play(SoundId::RESOURCE_ID_119);
+        sounds.play(Sound::CoinLands);
         dollar1.hide();
         halfcoin1.show();
         pannomoney.hide();
@@ -63,7 +63,7 @@ void vorel::tmrcoins_Timer()
 void vorel::notes_MouseDown()
 {
     notes.hide();
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     if (!may(Action::Note)) return; // no notes during the feature
     sounds.stop();
     const bool credited = checked::add(s.bank, kNote);

@@ -6,24 +6,24 @@ namespace machine {
 
 namespace {
 
-constexpr i16 kLinesByButton[6] = {0, 1, 5, 10, 15, 20};
 constexpr int kSpace = 32;
 
 } // namespace
 
 void vorel::setMarkersForLines()
 {
-    for (int i = 1; i <= 20; ++i) l[i].setPicture(listPicture("linepics", i));
-    for (int i = s.lines + 1; i <= 20; ++i) l[i].setPicture(listPicture("linepics", i + 20));
+    // Pictures 1..20: the markers lit; 21..40: dark.
+    for (int i = 1; i <= kPaylines; ++i) l[i].setPicture(listPicture("linepics", i));
+    for (int i = s.lines + 1; i <= kPaylines; ++i) l[i].setPicture(listPicture("linepics", i + kPaylines));
 }
 
 void vorel::payline_MouseDown(int index)
 {
     if (!may(Action::Lines)) return;
-    s.lines = kLinesByButton[index];
+    s.lines = static_cast<i16>(buttonLines(index));
     payline[index].hide();
     setMarkersForLines();
-    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    for (Control& cover : flasher) cover.hide();
 }
 
 void vorel::payline_MouseUp(int index)
@@ -36,7 +36,7 @@ void vorel::Form_KeyPress(int& keyAscii)
     // A key only ever replays the bet: nothing at all while a game may not start.
     if (!may(Action::Play)) return;
     if (s.bank < s.totalBet()) {
-        sounds.play(SoundId::RESOURCE_ID_113);
+        sounds.play(Sound::Refused);
         pannomoney.show();
         ++form.focusRequests;
         return;
@@ -55,7 +55,7 @@ void vorel::Form_KeyPress(int& keyAscii)
 
 void vorel::tmrshowbuttons_Timer()
 {
-    for (int i = 1; i <= 6; ++i) pplay[i].show();
+    for (Control& f : pplay) f.show();
     autoplayon.show();
     doublebutton.show();
     platform_.yield();

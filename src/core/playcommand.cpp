@@ -3,20 +3,13 @@
 #include "core/vorel.h"
 
 #include "core/meters.h"
+#include "reels/reeldata.h"
 
 namespace machine {
 
-namespace {
-
-constexpr i16 kBetLadder[7] = {0, 1, 2, 3, 5, 10, 20};
-
-} // namespace
-
 int vorel::playButtonForBet() const
 {
-    for (int i = 1; i <= 6; ++i)
-        if (kBetLadder[i] == s.betperline) return i;
-    return 0;
+    return betLevel(s.betperline);
 }
 
 // Enabling follows the gate: where the mode forbids a game the buttons keep
@@ -24,14 +17,14 @@ int vorel::playButtonForBet() const
 void vorel::setPlayButtons(bool enabled)
 {
     if (enabled && !may(Action::Play)) return;
-    for (int i = 1; i <= 6; ++i) play[i].setEnabled(enabled);
-    for (int i = 1; i <= 6; ++i) pplay[i].setEnabled(enabled);
+    for (Control& c : play) c.setEnabled(enabled);
+    for (Control& c : pplay) c.setEnabled(enabled);
 }
 
 void vorel::setLineButtons(bool enabled)
 {
     if (enabled && !may(Action::Lines)) return;
-    for (int i = 1; i <= 5; ++i) payline[i].setEnabled(enabled);
+    for (Control& c : payline) c.setEnabled(enabled);
 }
 
 void vorel::offerplay()
@@ -74,7 +67,7 @@ void vorel::play_Click(int index)
     afterGame_ = Mode::Idle;
     pplay[index].hide();
     platform_.yield();
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
 
     // Clear what is left of the previous game.
     s.gamewin = 0;
@@ -91,7 +84,7 @@ void vorel::play_Click(int index)
     s.freespin = 0;
     // Feature winnings not gambled straight away are no longer the stake.
     s.lastcollected = 0;
-    s.betperline = kBetLadder[index];
+    s.betperline = static_cast<i16>(ladderBet(index));
     Timer1.stop();
     Timer2.stop();
     Timer4.stop();
@@ -102,7 +95,7 @@ void vorel::play_Click(int index)
     s.scattercell.fill(0);
 
     if (s.bank < s.totalBet()) {
-        sounds.play(SoundId::RESOURCE_ID_113);
+        sounds.play(Sound::Refused);
         pannomoney.show();
         coinsin.setEnabled(true);
         notes.setEnabled(true);
@@ -141,7 +134,7 @@ void vorel::play_Click(int index)
     if (mode_ == Mode::Game) mode_ = afterGame_;
     s.keybusy = 0;
     autoplayon.setEnabled(true);
-    for (int i = 1; i <= 20; ++i) l[i].setEnabled(false);
+    for (Control& marker : l) marker.setEnabled(false);
     if (s.autoplaying == 0) {
         offerplay();
         coinsin.setEnabled(true);

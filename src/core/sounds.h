@@ -32,6 +32,25 @@ enum class SoundId : std::uint8_t {
 
 inline constexpr int kSoundCount = 17;
 
+// The sounds by what they are for, beside their resource names. The win
+// fanfares are chosen by the win's size from a table of their own.
+struct Sound {
+    static constexpr SoundId StartUp = SoundId::RESOURCE_ID_102;
+    static constexpr SoundId ButtonClick = SoundId::RESOURCE_ID_117;
+    static constexpr SoundId Refused = SoundId::RESOURCE_ID_113;
+    static constexpr SoundId ReelStop = SoundId::RESOURCE_ID_114;
+    static constexpr SoundId WildReelStop = SoundId::RESOURCE_ID_120; // reel 1 stops with the wild in view
+    static constexpr SoundId CoinLands = SoundId::RESOURCE_ID_119;
+    static constexpr SoundId FeatureTriggered = SoundId::RESOURCE_ID_121;
+    static constexpr SoundId FeatureTune = SoundId::RESOURCE_ID_116; // looped
+    static constexpr SoundId FeatureEnded = SoundId::RESOURCE_ID_104;
+    static constexpr SoundId GambleWonRed = SoundId::RESOURCE_ID_103;
+    static constexpr SoundId GambleWonBlack = SoundId::RESOURCE_ID_101;
+    static constexpr SoundId GambleWonSuit = SoundId::RESOURCE_ID_102;
+    static constexpr SoundId GambleCollected = SoundId::RESOURCE_ID_104;
+    static constexpr SoundId GambleLost = SoundId::RESOURCE_ID_113;
+};
+
 // Start-up's load order, which is also the enumeration's order.
 inline constexpr std::array<SoundId, kSoundCount> kSoundLoadOrder = {
     SoundId::RESOURCE_ID_101, SoundId::RESOURCE_ID_102, SoundId::RESOURCE_ID_103,
@@ -72,6 +91,19 @@ inline constexpr std::array<SoundFormat, kSoundCount> kSoundFormats = {{
 }};
 
 constexpr const SoundFormat& soundFormat(SoundId id) { return kSoundFormats[static_cast<std::size_t>(id)]; }
+
+// The three lists above run in step: the enumeration, the load order and the
+// formats, whose names ascend (the build names the sound files from them).
+constexpr bool soundListsInStep()
+{
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+        if (kSoundLoadOrder[i] != static_cast<SoundId>(i)) return false;
+        if (i > 0 && !(kSoundFormats[i - 1].name < kSoundFormats[i].name)) return false;
+        if (kSoundFormats[i].name.substr(0, 12) != "RESOURCE_ID_" || kSoundFormats[i].name.size() != 15) return false;
+    }
+    return true;
+}
+static_assert(soundListsInStep(), "the sounds' enumeration, load order and formats must list the same sounds in order");
 constexpr std::string_view soundName(SoundId id) { return soundFormat(id).name; }
 
 // The sound rule: a sound plays only while the sound switch is on (-1), one at

@@ -11,10 +11,7 @@ namespace machine {
 
 namespace {
 
-constexpr SpinParameters kSpeeds[] = {
-    {1, 1875, 1, 10}, {2, 1000, 2, 6}, {4, 800, 3, 6}, {8, 600, 4, 7}, {10, 400, 5, 3},
-};
-
+constexpr int kFreePasses = 6;  // passes of all the reels before the first one stops
 constexpr int kOvershoot = 600; // a stopping reel overshoots by this and creeps back
 constexpr int kSettleStep = 20;
 
@@ -22,9 +19,9 @@ constexpr int kSettleStep = 20;
 
 SpinParameters spinParameters(int reelspeed)
 {
-    for (const SpinParameters& p : kSpeeds)
+    for (const SpinParameters& p : kReelSpeeds)
         if (reelspeed <= p.speed) return p;
-    return kSpeeds[std::size(kSpeeds) - 1];
+    return kReelSpeeds.back();
 }
 
 void vorel::spinreels()
@@ -45,18 +42,18 @@ void vorel::spinreels()
         }
     };
 
-    // All five reels spin freely.
-    for (int n = 0; n < 6; ++n)
+    // All the reels spin freely.
+    for (int n = 0; n < kFreePasses; ++n)
         pass(s.reeltop[1], [&](int y) {
-            for (int k = 1; k <= 5; ++k) reel[k].move(0, y);
+            for (Control& r : reel) r.move(0, y);
         });
 
-    // Reels 1 to 4 stop one after the other, each overshooting its stop and
-    // creeping back while the next reels go on spinning.
-    for (int k = 1; k <= 4; ++k) {
+    // The reels but the last stop one after the other, each overshooting its
+    // stop and creeping back while the next reels go on spinning.
+    for (int k = 1; k < kReels; ++k) {
         const int start = s.reeltop[k] + kOvershoot;
-        if (k == 1 && s.featureonreel1 == 1) sounds.play(SoundId::RESOURCE_ID_120);
-        else sounds.play(SoundId::RESOURCE_ID_114);
+        if (k == 1 && s.featureonreel1 == 1) sounds.play(Sound::WildReelStop);
+        else sounds.play(Sound::ReelStop);
         int settle = 0;
         for (int n = 0; n < p.passes; ++n)
             pass(s.reeltop[k + 1], [&](int y) {
@@ -65,15 +62,15 @@ void vorel::spinreels()
                     reel[k].move(0, start - settle);
                 }
                 reel[k + 1].move(0, k <= 2 ? y + kOvershoot : y);
-                for (int j = k + 2; j <= 5; ++j) reel[j].move(0, y);
+                for (int j = k + 2; j <= kReels; ++j) reel[j].move(0, y);
             });
     }
 
-    // Reel 5 settles on its own.
-    const int start = s.reeltop[5] + kOvershoot;
-    sounds.play(SoundId::RESOURCE_ID_114);
+    // The last reel settles on its own.
+    const int start = s.reeltop[kReels] + kOvershoot;
+    sounds.play(Sound::ReelStop);
     for (int settle = 0; settle <= kOvershoot; settle += kSettleStep) {
-        reel[5].move(0, start - settle);
+        reel[kReels].move(0, start - settle);
         frame(p.speed + 9);
     }
 }
@@ -84,9 +81,9 @@ void vorel::Timer2_Timer()
     if (s.scatterphase <= 8) ++s.scatterframe;
     else --s.scatterframe;
     if (s.scatterphase >= 15) s.scatterphase = 1;
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 1; r <= kReels; ++r) {
         const int c = s.scattercell[r];
-        if (c >= 3 * r - 2 && c <= 3 * r) {
+        if (flasher.has(c) && cellReel(c) == r) {
             flasher[c].setPicture(listPicture("ImageList1", s.scatterframe));
             flasher[c].show();
         }
@@ -97,9 +94,9 @@ void vorel::Timer4_Timer()
 {
     ++s.featureframe;
     if (s.featureframe > 18) s.featureframe = 12;
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 1; r <= kReels; ++r) {
         const int c = s.featurecell[r];
-        if (c >= 3 * r - 2 && c <= 3 * r) {
+        if (flasher.has(c) && cellReel(c) == r) {
             flasher[c].show();
             flasher[c].setPicture(listPicture("ImageList2", s.featureframe));
         }

@@ -1,6 +1,8 @@
 // The reel spin's parameters by reel speed.
 #pragma once
 
+#include <array>
+
 namespace machine {
 
 struct SpinParameters {
@@ -10,6 +12,15 @@ struct SpinParameters {
     int passes;     // passes per reel stop
 };
 
+// The defined reel speeds, fastest first: the options window offers these.
+inline constexpr std::array<SpinParameters, 5> kReelSpeeds = {{
+    {1, 1875, 1, 10},
+    {2, 1000, 2, 6},
+    {4, 800, 3, 6},
+    {8, 600, 4, 7},
+    {10, 400, 5, 3},
+}};
+
 // A stored speed without parameters of its own (3, 7, 12 ...) spins with
 // those of the next slower defined speed; 1 and below spin at speed 1.
 SpinParameters spinParameters(int reelspeed);
@@ -18,7 +29,7 @@ SpinParameters spinParameters(int reelspeed);
 inline int framesPerPass(int step) { return 4050 / step + 1; }
 
 // The sum of a whole spin's pauses in milliseconds: six free passes, four
-// reel stops, and reel 5's 31 settle frames.
+// reel stops, and the last reel's 31 settle frames.
 inline int spinPauseTotal(int reelspeed)
 {
     const SpinParameters p = spinParameters(reelspeed);

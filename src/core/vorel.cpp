@@ -153,16 +153,16 @@ void vorel::Form_Load()
     s.betperline = 1;
 
     setMarkersForLines();
-    for (int i = 1; i <= 20; ++i) l[i].setEnabled(false);
+    for (Control& marker : l) marker.setEnabled(false);
 
     form.width = 12000;
     form.left = 0;
-    sounds.play(SoundId::RESOURCE_ID_102);
+    sounds.play(Sound::StartUp);
 }
 
 void vorel::mnuexit_Click()
 {
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     shutdown();
 }
 

@@ -15,10 +15,20 @@
 #include "core/platform.h"
 #include "core/sounds.h"
 #include "core/timercontrol.h"
+#include "paylineview/paylinedrawing.h"
+#include "reels/paylines.h"
+#include "reels/reeldata.h"
 #include "players/historyview.h"
 #include "players/optionswindow.h"
 
 namespace machine {
+
+inline constexpr int kSuits = 4;        // the aces: hearts, clubs, diamonds, spades
+inline constexpr int kHistorySlots = 5; // the gamble's row of last cards
+
+// The history row's places in the gamble panel, 1..5 from the left.
+constexpr int historyLeft(int place) { return 360 + 600 * (place - 1); }
+inline constexpr int kHistoryTop = 3960;
 
 // The window itself: caption, place, size (client area, twips) and the
 // states the view mirrors.
@@ -51,25 +61,25 @@ public:
     // Meters.
     Control Lblcredit, lblwin, PANELBANK, LABWIN, lbllast, LABLASTBET, labthiswin;
     // Reels: the windows, the strips inside them, the cell covers.
-    Array1<Control, 5> Picture, reel;
-    Array1<Control, 15> flasher;
+    Array1<Control, kReels> Picture, reel;
+    Array1<Control, kCells> flasher;
     // Line markers and the line-flash marks.
-    Array1<Control, 20> l;
-    Array1<LineControl, 6> Lineflash;
+    Array1<Control, kPaylines> l;
+    Array1<LineControl, kLineSegments> Lineflash;
     // The button panel and its faces.
     Control panfreespin;
-    Array1<Control, 5> payline;
+    Array1<Control, kLineChoices> payline;
     Control autoplayon, autoplayoff, btnoptions, doublebutton;
-    Array1<Control, 6> pplay;
+    Array1<Control, kBetLevels> pplay;
     Control coinsin, notes, dollar1, halfcoin1;
     // Other controls on the window.
-    Array1<Control, 6> play;
+    Array1<Control, kBetLevels> play;
     Control pannomoney, Btnreturn2game, fishy11, fishy21, fishy31;
     // The gamble panel.
     Control pandouble, risklab, lblblackred, lblsuit, piccardholder;
-    Array1<Control, 4> suitbet;
+    Array1<Control, kSuits> suitbet;
     Control betred, cancelbet, betblack;
-    Array1<Control, 5> historypic;
+    Array1<Control, kHistorySlots> historypic;
     Control Lblpasthistory, gamblewin, gamblelose;
     // The menu bar.
     MenuItem mnuabout, mnuptble, mnupaylines, mnuexit, mnuhistory;

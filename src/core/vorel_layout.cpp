@@ -48,22 +48,40 @@ Look pictureAt(int left, int top)
 
 Picture named(const char* name) { return Picture{name, {}}; }
 
-// Line markers, Top by line: lines 1..10 in the left column, 11..20 right.
-constexpr int kMarkerTop[21] = {0,    3920, 2160, 5080, 980,  6240, 1560, 5670, 2750, 4500, 3330,
-                                2750, 980,  5080, 1560, 3330, 5670, 3920, 2160, 6240, 4500};
-constexpr int kReelLeft[6] = {0, 990, 3010, 5070, 7110, 9150};
+// Each table holds one entry per control of its array; a control added to an
+// array without its place here does not compile.
+template <class T, std::size_t N>
+constexpr std::size_t entries(const T (&)[N])
+{
+    return N;
+}
 
-const char* const kLineTips[6] = {"", "Play 1 line", "Play 5 lines", "Play 10 lines", "Play 15 lines",
-                                  "Play 20 lines"};
-const char* const kBetTips[7] = {"",
-                                 "Bet 1 credit per line and spin",
-                                 "Bet 2 credits per line and spin",
-                                 "Bet 3 credits per line and spin",
-                                 "Bet 5 credits per line and spin",
-                                 "Bet 10 credits per line and spin",
-                                 "Bet 20 credits per line and spin"};
-const char* const kSuitTips[5] = {"", "Bet on Hearts, pays 4:1", "Bet on Clubs, pays 4:1",
-                                  "Bet on Diamonds, pays 4:1", "Bet on Spades, pays 4:1"};
+// Line markers 1..20, Top: lines 1..10 in the left column, 11..20 right.
+constexpr int kMarkerTop[] = {3920, 2160, 5080, 980,  6240, 1560, 5670, 2750, 4500, 3330,
+                              2750, 980,  5080, 1560, 3330, 5670, 3920, 2160, 6240, 4500};
+static_assert(entries(kMarkerTop) == kPaylines);
+constexpr int kReelLeft[] = {990, 3010, 5070, 7110, 9150};
+static_assert(entries(kReelLeft) == kReels);
+// The line buttons' and the bet faces' Left on the button panel.
+constexpr int kLineLeft[] = {555, 1560, 2520, 3560, 4560};
+static_assert(entries(kLineLeft) == kLineChoices);
+constexpr int kBetLeft[] = {360, 1370, 2400, 3480, 4520, 5520};
+static_assert(entries(kBetLeft) == kBetLevels);
+// The line-flash marks' design ends, before a payline places them.
+constexpr int kLineflashEnds[][4] = {{480, 6720, 8400, 6840},  {1080, 6840, 1440, 6840}, {1800, 6840, 2040, 6840},
+                                     {2400, 6840, 2640, 6840}, {2880, 6840, 3240, 6840}, {3480, 6840, 3840, 6840}};
+static_assert(entries(kLineflashEnds) == kLineSegments);
+const char* const kSuitTips[] = {"Bet on Hearts, pays 4:1", "Bet on Clubs, pays 4:1", "Bet on Diamonds, pays 4:1",
+                                 "Bet on Spades, pays 4:1"};
+static_assert(entries(kSuitTips) == kSuits);
+constexpr int kSuitPlace[][2] = {{240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}};
+static_assert(entries(kSuitPlace) == kSuits);
+
+std::string lineTip(int lines) { return "Play " + std::to_string(lines) + (lines == 1 ? " line" : " lines"); }
+std::string betTip(int credits)
+{
+    return "Bet " + std::to_string(credits) + (credits == 1 ? " credit" : " credits") + " per line and spin";
+}
 
 } // namespace
 
@@ -89,11 +107,9 @@ void vorel::layout()
 
     // The window's own surface: the line-flash marks, then the lightweight
     // controls (labels and images), then the child windows above them.
-    const int flash[7][4] = {{0, 0, 0, 0},          {480, 6720, 8400, 6840},  {1080, 6840, 1440, 6840},
-                             {1800, 6840, 2040, 6840}, {2400, 6840, 2640, 6840}, {2880, 6840, 3240, 6840},
-                             {3480, 6840, 3840, 6840}};
-    for (int i = 1; i <= 6; ++i) {
-        Lineflash[i].define(&damage, "Lineflash", i, flash[i][0], flash[i][1], flash[i][2], flash[i][3], 6, kWhite);
+    for (int i = 1; i <= kLineSegments; ++i) {
+        const int* e = kLineflashEnds[i - 1];
+        Lineflash[i].define(&damage, "Lineflash", i, e[0], e[1], e[2], e[3], 6, kWhite);
         Lineflash[i].hide();
     }
 
@@ -109,19 +125,20 @@ void vorel::layout()
     LABWIN.setCaption(" ");
     add(lbllast, "lbllast", 0, ControlKind::Label, nullptr, {9105, 480, 1500, 390}, meterLook(kYellow));
 
-    for (int i = 1; i <= 20; ++i) {
-        add(l[i], "l", i, ControlKind::Image, nullptr, {i <= 10 ? 120 : 11150, kMarkerTop[i], 780, 450});
+    for (int i = 1; i <= kPaylines; ++i) {
+        add(l[i], "l", i, ControlKind::Image, nullptr,
+            {i <= kPaylines / 2 ? 120 : 11150, kMarkerTop[i - 1], 780, 450});
     }
 
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 1; r <= kReels; ++r) {
         add(Picture[r], "Picture" + std::to_string(r), 0, ControlKind::PictureBox, nullptr,
-            {kReelLeft[r], 1025, 1875, 5625});
+            {kReelLeft[r - 1], 1025, 1875, 5625});
         add(reel[r], "reel" + std::to_string(r), 0, ControlKind::Image, &Picture[r],
             {0, r == 1 ? 0 : -45, 1875, 54375});
         reel[r].setPicture(listPicture("strip", r));
-        for (int row = 1; row <= 3; ++row) {
+        for (int row = 1; row <= kRows; ++row) {
             // Cells snake: down reel 1, up reel 2, down reel 3, ...
-            const int cell = 3 * r - 2 + (r % 2 == 1 ? row - 1 : 3 - row);
+            const int cell = cellNumber(r, row);
             Look cover;
             cover.stretch = true;
             add(flasher[cell], "flasher", cell, ControlKind::PictureBox, &Picture[r],
@@ -148,14 +165,13 @@ void vorel::layout()
     // The button panel and its faces.
     add(panfreespin, "panfreespin", 0, ControlKind::PictureBox, nullptr, {0, 6660, 12000, 2250});
     panfreespin.setPicture(named("cabinet/panel"));
-    const int lineLeft[6] = {0, 555, 1560, 2520, 3560, 4560};
     Look faceLook;
     faceLook.face = true;
-    for (int i = 1; i <= 5; ++i) {
-        add(payline[i], "payline", i, ControlKind::Image, &panfreespin, {lineLeft[i], i == 1 ? 320 : 300, 975, 735},
-            faceLook);
+    for (int i = 1; i <= kLineChoices; ++i) {
+        add(payline[i], "payline", i, ControlKind::Image, &panfreespin,
+            {kLineLeft[i - 1], i == 1 ? 320 : 300, 975, 735}, faceLook);
         payline[i].setPicture(named(("faces/payline" + std::to_string(i)).c_str()));
-        payline[i].setTooltip(kLineTips[i]);
+        payline[i].setTooltip(lineTip(buttonLines(i)));
     }
     face(autoplayon, "autoplayon", {5550, 300, 885, 735}, "Turn AUTOPLAY on");
     face(autoplayoff, "autoplayoff", {6540, 300, 945, 720}, "Turn AUTOPLAY off");
@@ -163,11 +179,10 @@ void vorel::layout()
     face(btnoptions, "btnoptions", {7440, 300, 1185, 720}, "Options");
     face(doublebutton, "doublebutton", {8640, 300, 1560, 1455}, "Gamble last win");
     doublebutton.setEnabled(false);
-    const int betLeft[7] = {0, 360, 1370, 2400, 3480, 4520, 5520};
-    for (int i = 1; i <= 6; ++i) {
-        add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {betLeft[i], 1070, 975, 735}, faceLook);
+    for (int i = 1; i <= kBetLevels; ++i) {
+        add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {kBetLeft[i - 1], 1070, 975, 735}, faceLook);
         pplay[i].setPicture(named(("faces/pplay" + std::to_string(i)).c_str()));
-        pplay[i].setTooltip(kBetTips[i]);
+        pplay[i].setTooltip(betTip(ladderBet(i)));
     }
     face(coinsin, "coinsin", {6550, 1070, 930, 735}, "Insert Coins");
     face(notes, "notes", {7500, 1070, 1200, 735}, "Insert Notes");
@@ -179,9 +194,9 @@ void vorel::layout()
     halfcoin1.hide();
 
     // The play buttons behind the bet faces: pressed from code only.
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kBetLevels; ++i) {
         add(play[i], "play", i, ControlKind::CommandButton, nullptr,
-            {i == 2 ? 10800 : 10920, i == 6 ? 7320 : 8000, 1305, 600});
+            {i == 2 ? 10800 : 10920, i == kBetLevels ? 7320 : 8000, 1305, 600});
         play[i].setPicture(named(("faces/play" + std::to_string(i)).c_str()));
         play[i].hide();
     }
@@ -220,17 +235,16 @@ void vorel::layout()
     Look card;
     card.stretch = true;
     add(piccardholder, "piccardholder", 0, ControlKind::Image, &pandouble, {1080, 1080, 1605, 2400}, card);
-    const int suitPlace[5][2] = {{0, 0}, {240, 1080}, {2680, 1080}, {240, 2640}, {2680, 2640}};
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = 1; i <= kSuits; ++i) {
         Look suit = button;
         suit.dress = Dress::Tile;
         suit.stretch = false;
         suit.pictureLeft = (810 - 750) / 2;
         suit.pictureTop = (810 - 750) / 2;
         add(suitbet[i], "suitbet", i, ControlKind::CommandButton, &pandouble,
-            {suitPlace[i][0], suitPlace[i][1], 810, 810}, suit);
+            {kSuitPlace[i - 1][0], kSuitPlace[i - 1][1], 810, 810}, suit);
         suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
-        suitbet[i].setTooltip(kSuitTips[i]);
+        suitbet[i].setTooltip(kSuitTips[i - 1]);
     }
     // RED, COLLECT and BLACK: their pictures are the buttons.
     Look choice = button;
@@ -241,12 +255,12 @@ void vorel::layout()
     cancelbet.setPicture(named("gamble/cancelbet"));
     add(betblack, "betblack", 0, ControlKind::CommandButton, &pandouble, {2680, 3480, 1020, 450}, choice);
     betblack.setPicture(named("gamble/betblack"));
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= kHistorySlots; ++i) {
         Look slot = button;
         slot.dress = Dress::Tile;
         slot.stretch = true;
         add(historypic[i], "historypic", i, ControlKind::CommandButton, &pandouble,
-            {360 + 600 * (i - 1), 3960, 495, 495}, slot);
+            {historyLeft(i), kHistoryTop, 495, 495}, slot);
         historypic[i].hide();
     }
     Look history = textLook(kYellow, "Comic Sans MS", 15.75, true, TextAlign::Centre);

@@ -12,8 +12,6 @@ namespace {
 constexpr int kCardBack = 10;
 constexpr int kFirstPeel = 11;
 constexpr int kLastPeel = 24;
-constexpr int kHistoryLeft[6] = {0, 360, 960, 1560, 2160, 2760};
-constexpr int kHistoryTop = 3960;
 
 bool isRed(int card) { return card == 1 || card == 3; }
 
@@ -35,10 +33,10 @@ void vorel::doublebutton_MouseDown()
     doublebutton.hide();
     doublebutton.setEnabled(false);
     platform_.yield();
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     piccardholder.setPicture(listPicture("imagelistcards", kCardBack));
-    for (int i = 1; i <= 4; ++i) suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
-    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    for (int i = 1; i <= kSuits; ++i) suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
+    for (Control& cover : flasher) cover.hide();
     Timer4.stop();
     Timerwincounter.stop();
     coinsin.setEnabled(false);
@@ -95,20 +93,23 @@ void vorel::revealcard(int card, int frameMs)
 
 void vorel::recordcard(int suitPicture)
 {
-    if (s.gamblecount > 10) s.gamblecount = 6;
+    // The count runs 1 .. 2 x slots, then turns from one more back to
+    // slots + 1: the first cards fill the row, later ones turn the ring.
+    constexpr int kSlots = kHistorySlots;
+    if (s.gamblecount > 2 * kSlots) s.gamblecount = kSlots + 1;
     const int n = s.gamblecount;
-    if (n >= 1 && n <= 5) {
+    if (n >= 1 && n <= kSlots) {
         historypic[n].setPicture(listPicture("imagelistcards", suitPicture));
         historypic[n].show();
         return;
     }
-    if (n < 6 || n > 10) return;
-    // The five slots form a ring: the oldest card's slot takes the new card
-    // and moves to the right end; the others shift one place left.
-    const int oldest = n - 5;
-    for (int place = 1; place <= 5; ++place) {
-        const int slot = (oldest + place - 1) % 5 + 1;
-        historypic[slot].move(kHistoryLeft[place], kHistoryTop);
+    if (n <= kSlots || n > 2 * kSlots) return;
+    // The slots form a ring: the oldest card's slot takes the new card and
+    // moves to the right end; the others shift one place left.
+    const int oldest = n - kSlots;
+    for (int place = 1; place <= kSlots; ++place) {
+        const int slot = (oldest + place - 1) % kSlots + 1;
+        historypic[slot].move(historyLeft(place), kHistoryTop);
     }
     historypic[oldest].setPicture(listPicture("imagelistcards", suitPicture));
 }
@@ -118,7 +119,7 @@ int vorel::drawcard()
     // From the draw to the end of the reveal the gamble takes no other bet
     // and no collect.
     mode_ = Mode::GambleBusy;
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     gamblewin.hide();
     checked::add(s.gamblecount, 1);
     risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
@@ -159,7 +160,7 @@ void vorel::colourbet(bool red)
     decidecard(red ? 'R' : 'B', card, won, 2);
     revealcard(card, 10);
     recordcard(card + 5);
-    if (won) gamblewon(red ? SoundId::RESOURCE_ID_103 : SoundId::RESOURCE_ID_101);
+    if (won) gamblewon(red ? Sound::GambleWonRed : Sound::GambleWonBlack);
     else gamblelost();
 }
 
@@ -175,7 +176,7 @@ void vorel::suitbet_Click(int index)
     decidecard(static_cast<char>('0' + index), card, won, 4);
     recordcard(card + 5); // the suit shows while the card is still uncovered
     revealcard(card, 50);
-    if (won) gamblewon(SoundId::RESOURCE_ID_102);
+    if (won) gamblewon(Sound::GambleWonSuit);
     else gamblelost();
 }
 
@@ -196,7 +197,7 @@ void vorel::gamblelost()
 {
     held_.settleStake(s); // nothing comes back
     doublebutton.setEnabled(false);
-    sounds.play(SoundId::RESOURCE_ID_113);
+    sounds.play(Sound::GambleLost);
     gamblelose.show();
     gamblelose.move(700, 5000);
     lblblackred.hide();
@@ -235,7 +236,7 @@ void vorel::cancelbet_Click()
     // The stake comes back; the statistic gains what the gamble added to the
     // amount it started from.
     held_.settleStake(s);
-    sounds.play(SoundId::RESOURCE_ID_104);
+    sounds.play(Sound::GambleCollected);
     showcredit();
     LABWIN.setCaption(plainAmount(s.gamblestake));
     lblwin.setCaption(dollars(s.gamblestake));

@@ -12,10 +12,13 @@ struct PaylineVertex {
     int x, y;
 };
 
+// The most segments a payline is drawn with: the line-flash marks.
+inline constexpr int kLineSegments = 6;
+
 struct PaylineDrawing {
     Colour colour;
     int vertices = 0;
-    PaylineVertex v[7];
+    PaylineVertex v[kLineSegments + 1];
 };
 
 // Payline `line`, 1..20.

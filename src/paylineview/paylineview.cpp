@@ -63,18 +63,18 @@ void vorel::mnupaylines_Click()
     resume_ = mode_;
     mode_ = Mode::Review;
     Timer1.stop();
-    for (int i = 1; i <= 6; ++i) Lineflash[i].hide();
+    for (LineControl& mark : Lineflash) mark.hide();
     platform_.yield();
-    for (int r = 1; r <= 5; ++r) {
+    for (int r = 1; r <= kReels; ++r) {
         reel[r].hide();
         Picture[r].hide();
     }
-    for (int n = 1; n <= 20; ++n) {
-        l[n].setEnabled(true);
-        l[n].show();
+    for (Control& marker : l) {
+        marker.setEnabled(true);
+        marker.show();
     }
     platform_.yield();
-    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    for (Control& cover : flasher) cover.hide();
     form.keyPreview = false;
     mnuabout.visible = false;
     btnoptions.hide();
@@ -96,7 +96,7 @@ void vorel::l_MouseMove(int index)
         Lineflash[i].setColour(d.colour);
         Lineflash[i].show();
     }
-    for (int i = segments + 1; i <= 6; ++i) Lineflash[i].hide();
+    for (int i = segments + 1; i <= Lineflash.last(); ++i) Lineflash[i].hide();
 }
 
 void vorel::Btnreturn2game_Click()
@@ -105,12 +105,12 @@ void vorel::Btnreturn2game_Click()
     mode_ = resume_;
     Timer1.start();
     if (s.autoplaying > 0) tmrautospin.start();
-    for (int i = 1; i <= 6; ++i) Lineflash[i].hide();
-    for (int r = 1; r <= 5; ++r) {
+    for (LineControl& mark : Lineflash) mark.hide();
+    for (int r = 1; r <= kReels; ++r) {
         reel[r].show();
         Picture[r].show();
     }
-    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    for (Control& cover : flasher) cover.hide();
     keyson();
     notes.setEnabled(true);
     coinsin.setEnabled(true);
@@ -118,9 +118,9 @@ void vorel::Btnreturn2game_Click()
     btnoptions.show();
     mnupaylines.visible = true;
     Btnreturn2game.hide();
-    for (int n = 1; n <= 20; ++n) {
-        l[n].setEnabled(false);
-        l[n].show();
+    for (Control& marker : l) {
+        marker.setEnabled(false);
+        marker.show();
     }
 }
 

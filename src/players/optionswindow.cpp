@@ -13,8 +13,6 @@ namespace machine {
 
 namespace {
 
-constexpr i16 kSpeeds[5] = {1, 2, 4, 8, 10};
-constexpr i16 kPayouts[3] = {100, 150, 180};
 constexpr int kEnter = 13;
 constexpr std::size_t kLongestName = 12;
 
@@ -58,13 +56,13 @@ frmvoreloptions::frmvoreloptions(vorel& main, Platform& platform) : main_(main),
     lblplayername = "Input Player Name" + std::string(34, ' ') + "Then Enter";
     sounds[1].caption = " ON";
     sounds[2].caption = " OFF";
-    for (int i = 0; i < 5; ++i) setspeed[static_cast<std::size_t>(i)].caption = std::to_string(i + 1);
+    for (std::size_t i = 0; i < setspeed.size(); ++i) setspeed[i].caption = std::to_string(i + 1);
     fastslow = "<<<Faster" + std::string(23, ' ') + "Slower>>>";
     Amtpayout[0].caption = "Realistic";
     Amtpayout[1].caption = "Loose";
     Amtpayout[2].caption = "Dream Machine !!";
     Text1 = "Note :- Some machines \nmay not support this \noption.";
-    for (int i = 1; i <= 6; ++i) machine[i].caption = " ";
+    for (OptionButton& slot : machine) slot.caption = " ";
 }
 
 void frmvoreloptions::Form_Load()
@@ -72,7 +70,7 @@ void frmvoreloptions::Form_Load()
     const Running running(running_);
     loaded = true;
     main_.saveplayer();
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= kPlayerSlots; ++i) {
         const std::string name = playername(platform_, i);
         machine[i].caption = name.empty() ? "Vacant" : upperName(name);
     }
@@ -105,8 +103,8 @@ void frmvoreloptions::selectCounter()
 
 void frmvoreloptions::selectSpeed()
 {
-    for (int i = 0; i < 5; ++i)
-        if (s_.reelspeed == kSpeeds[i]) {
+    for (int i = 0; i < static_cast<int>(kReelSpeeds.size()); ++i)
+        if (s_.reelspeed == kReelSpeeds[static_cast<std::size_t>(i)].speed) {
             selectOnly(setspeed, i);
             setspeed_Click(i);
             return;
@@ -116,8 +114,8 @@ void frmvoreloptions::selectSpeed()
 
 void frmvoreloptions::selectPayout()
 {
-    for (int i = 0; i < 3; ++i)
-        if (s_.machinepay == kPayouts[i]) {
+    for (int i = 0; i < static_cast<int>(kPayoutLevels.size()); ++i)
+        if (s_.machinepay == kPayoutLevels[static_cast<std::size_t>(i)]) {
             selectOnly(Amtpayout, i);
             Amtpayout_Click(i);
             return;
@@ -215,14 +213,14 @@ void frmvoreloptions::Amtpayout_Click(int index)
 {
     if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(Amtpayout, index);
-    s_.machinepay = kPayouts[index];
+    s_.machinepay = static_cast<i16>(kPayoutLevels[static_cast<std::size_t>(index)]);
 }
 
 void frmvoreloptions::setspeed_Click(int index)
 {
     if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(setspeed, index);
-    s_.reelspeed = kSpeeds[index];
+    s_.reelspeed = static_cast<i16>(kReelSpeeds[static_cast<std::size_t>(index)].speed);
     speedlab = "Current Speed =   " + std::to_string(index + 1);
 }
 
@@ -286,7 +284,7 @@ void frmvoreloptions::btnokplayer_Click()
     main_.saveplayer();
     player1.clear();
     main_.form.enabled = true;
-    for (int c = 1; c <= 15; ++c) main_.flasher[c].hide();
+    for (Control& cover : main_.flasher) cover.hide();
     if (s_.reelspeed == 0) s_.reelspeed = 1;
     Form_QueryUnload();
 }
@@ -295,7 +293,7 @@ void frmvoreloptions::Form_QueryUnload()
 {
     if (!loaded) return;
     main_.windowclosed(WindowId::Options);
-    for (int c = 1; c <= 15; ++c) main_.flasher[c].hide();
+    for (Control& cover : main_.flasher) cover.hide();
     main_.doublebutton.setEnabled(false);
     if (s_.reelspeed == 0) s_.reelspeed = 1;
     main_.saveplayer();

@@ -10,6 +10,9 @@
 
 #include "core/array1.h"
 #include "core/machinestate.h"
+#include "core/spin.h"
+#include "players/playerstore.h"
+#include "reels/payoutcontrol.h"
 
 namespace machine {
 
@@ -31,14 +34,14 @@ public:
     int nameFocusRequests = 0;
     std::string lblplayername;
     std::string lblcurrentplayer;
-    Array1<OptionButton, 6> machine;          // the player slots
+    Array1<OptionButton, kPlayerSlots> machine; // the player slots
     std::string lblgames, lblwager, lbltotalwon, lblwinlose, lblreturned, lblinvested, lblfreespins;
     Array1<OptionButton, 2> wincounter;       // 1 on, 2 off
     Array1<OptionButton, 2> sounds;           // 1 on, 2 off
-    std::array<OptionButton, 5> setspeed;     // 0..4: speeds 1, 2, 4, 8, 10
+    std::array<OptionButton, kReelSpeeds.size()> setspeed; // 0..4: speeds 1, 2, 4, 8, 10
     std::string fastslow;
     std::string speedlab;
-    std::array<OptionButton, 3> Amtpayout;    // 0..2: 100, 150, 180
+    std::array<OptionButton, kPayoutLevels.size()> Amtpayout; // 0..2: 100, 150, 180
     std::string Text1;
     bool loaded = false;
 

@@ -17,7 +17,7 @@ void vorel::btnoptions_MouseDown()
     settleheldmoney();
     resume_ = mode_;
     mode_ = Mode::Window;
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     doublebutton.setEnabled(false);
     form.enabled = false;
     options_ = std::make_unique<frmvoreloptions>(*this, platform_);
@@ -36,7 +36,7 @@ void vorel::mnuptble_Click()
     if (!may(Action::Window)) return;
     resume_ = mode_;
     mode_ = Mode::Window;
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     pannomoney.hide();
     form.enabled = false;
     platform_.showWindow(WindowId::PayTable);
@@ -47,7 +47,7 @@ void vorel::mnuabout_Click()
     if (!may(Action::Window)) return;
     resume_ = mode_;
     mode_ = Mode::Window;
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     form.enabled = false;
     platform_.showWindow(WindowId::About);
 }
@@ -59,7 +59,7 @@ void vorel::mnuhistory_Click()
     settleheldmoney();
     resume_ = mode_;
     mode_ = Mode::Window;
-    sounds.play(SoundId::RESOURCE_ID_117);
+    sounds.play(Sound::ButtonClick);
     const std::string player = s.currentplayer.empty() ? "Vacant" : upperName(s.currentplayer);
     historyView_ = historyView(player, s.bank, s.meters, s.history, platform_.clockSeconds() - runStart_,
                                playedNet(runMeters_, s.meters));

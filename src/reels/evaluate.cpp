@@ -93,10 +93,10 @@ void vorel::recordgame(std::int64_t creditBefore)
 {
     GameRecord game;
     game.settledAt = platform_.clockSeconds();
-    for (int k = 1; k <= 5; ++k) game.stops[static_cast<std::size_t>(k - 1)] = s.stop[k];
+    for (int k = 1; k <= kReels; ++k) game.stops[static_cast<std::size_t>(k - 1)] = s.stop[k];
     game.lines = s.lines;
     game.betperline = s.betperline;
-    for (int line = 1; line <= 20; ++line) game.linepay[static_cast<std::size_t>(line - 1)] = s.linepay[line];
+    for (int line = 1; line <= kPaylines; ++line) game.linepay[static_cast<std::size_t>(line - 1)] = s.linepay[line];
     game.scatterwin = scatterMultiplier(s.scatters) * s.totalBet();
     game.feature = s.featurecount > 1;
     if (game.feature) game.featurewin = held_.feature - s.gamewin;
@@ -133,7 +133,7 @@ void vorel::openfeature()
     lbllast.setCaption("");
     tmrmovefish.start();
     form.keyPreview = false;
-    sounds.play(SoundId::RESOURCE_ID_121);
+    sounds.play(Sound::FeatureTriggered);
     platform_.pause(3000);
     platform_.yield();
 }
@@ -143,7 +143,7 @@ void vorel::presentwin()
     Timerwincounter.start();
     Timer1.start();
     if (s.scatters > 1) Timer2.start();
-    for (int i = 1; i <= 6; ++i) play[i].setEnabled(false);
+    for (Control& button : play) button.setEnabled(false);
     setLineButtons(false);
 }
 
@@ -192,7 +192,7 @@ void vorel::startfeature()
     s.winstep = 1;
     checked::add(s.wintotake, s.gamewin);
     s.scatters = 0;
-    sounds.playLooped(SoundId::RESOURCE_ID_116);
+    sounds.playLooped(Sound::FeatureTune);
     platform_.yield();
 }
 

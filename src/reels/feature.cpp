@@ -42,7 +42,7 @@ void vorel::Timerfeature_Timer()
     }
 
     // The feature is over: credit its winnings.
-    sounds.play(SoundId::RESOURCE_ID_104);
+    sounds.play(Sound::FeatureEnded);
     form.keyPreview = true;
     s.featureframe = 0;
     s.freespin = 0;
@@ -71,7 +71,7 @@ void vorel::Timerfeature_Timer()
     Timerfeature.stop();
     Timer4.stop();
     Timer1.stop();
-    for (int c = 1; c <= 15; ++c) flasher[c].hide();
+    for (Control& cover : flasher) cover.hide();
     if (s.autoplaying > 0) {
         tmrautospin.start();
         s.autopause = 80;

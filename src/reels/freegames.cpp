@@ -2,13 +2,14 @@
 #include "reels/freegames.h"
 
 #include "reels/reeltable.h"
+#include "reels/symbols.h"
 
 namespace machine {
 
 std::int32_t freeGamesWin(const Array1<std::int16_t, 5>& stops, int lines, int betperline)
 {
     Array1<int, 5> st;
-    for (int k = 1; k <= 5; ++k) st[k] = stops[k];
+    for (int k = 1; k <= kReels; ++k) st[k] = stops[k];
     std::int32_t total = 0;
     for (int n = 1; n <= kFreeGames; ++n) {
         ReelTable t;

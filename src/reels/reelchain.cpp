@@ -13,19 +13,19 @@ void vorel::startofgame()
     Timer4.stop();
     tmrtick.stop();
     clearTable(s);
-    for (int c = 1; c <= 15; ++c) {
-        flasher[c].hide();
-        flasher[c].setPicture(listPicture("ImageList1", 9));
+    for (Control& cover : flasher) {
+        cover.hide();
+        cover.setPicture(listPicture("ImageList1", 9));
     }
-    for (int i = 1; i <= 20; ++i) l[i].show();
-    for (int i = 1; i <= 6; ++i) Lineflash[i].hide();
+    for (Control& marker : l) marker.show();
+    for (LineControl& mark : Lineflash) mark.hide();
     platform_.yield();
 }
 
 void vorel::drawgame()
 {
     startofgame();
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= kReels; ++k) {
         // A paid game draws each stop; a free game keeps the triggering ones.
         if (s.freespin == 0) s.stop[k] = static_cast<i16>(platform_.random(22) + 1);
         fillReel(s, k, s.stop[k], s.freespin);

@@ -1,7 +1,9 @@
-// The reels' fixed data as compile-time tables: the strips, the reel pictures'
-// extra cells, the paylines' rows and the line pays. The functions declared in
-// symbols.h, paylines.h and paytable.h read these, and reeltable.cpp builds its
-// fill tables from them at compile time.
+// The game's fixed tables, in one place: the bets it offers, the strips, the
+// reel pictures' extra cells, the paylines' rows, the window cells' numbering
+// and the line pays. The functions declared in symbols.h, paylines.h and
+// paytable.h read these, reeltable.cpp builds its fill tables from them at
+// compile time, vorel-math computes from them, and the picture generators
+// read the bets from this file. Change a table here and everything follows.
 #pragma once
 
 #include <array>
@@ -9,6 +11,11 @@
 #include "reels/symbols.h"
 
 namespace machine::reeldata {
+
+// Credits per line of bet faces 1, 2, ... (the bet ladder), and the lines
+// played by line buttons 1, 2, ...
+inline constexpr std::array<int, 6> kBetLadder = {1, 2, 3, 5, 10, 20};
+inline constexpr std::array<int, 5> kLineSettings = {1, 5, 10, 15, 20};
 
 // Result cells 1..24 (rows) of reels 1..5 (columns).
 inline constexpr Symbol kStrips[kStripCells][kReels] = {
@@ -81,6 +88,26 @@ constexpr bool isMarkedCell(int reel, int cell)
     return false;
 }
 
-constexpr int cellOf(int reel, int row) { return (reel - 1) * 3 + ((reel % 2 == 1) ? row : 4 - row); }
+// Serpentine numbering of the window's cells: down reel 1, up reel 2, ...
+constexpr int cellOf(int reel, int row) { return (reel - 1) * kRows + ((reel % 2 == 1) ? row : kRows + 1 - row); }
 
 } // namespace machine::reeldata
+
+namespace machine {
+
+inline constexpr int kBetLevels = static_cast<int>(reeldata::kBetLadder.size());
+inline constexpr int kLineChoices = static_cast<int>(reeldata::kLineSettings.size());
+
+// Credits per line of bet face `level` (1..kBetLevels), and the bet face of
+// `betperline` (0 when the ladder has none).
+constexpr int ladderBet(int level) { return reeldata::kBetLadder[static_cast<std::size_t>(level - 1)]; }
+constexpr int betLevel(int betperline)
+{
+    for (int level = 1; level <= kBetLevels; ++level)
+        if (ladderBet(level) == betperline) return level;
+    return 0;
+}
+// Lines played by line button `index` (1..kLineChoices).
+constexpr int buttonLines(int index) { return reeldata::kLineSettings[static_cast<std::size_t>(index - 1)]; }
+
+} // namespace machine

@@ -109,7 +109,7 @@ void vorel::Timer1_Timer()
 
     l[s.flashline].setVisible(s.flashblink == 0);
     const auto cells = paylineCells(s.flashline);
-    for (int reel = 1; reel <= 5; ++reel) {
+    for (int reel = 1; reel <= kReels; ++reel) {
         if (!runHoldsReel(s.linekind[s.flashline], reel)) continue;
         const int cell = cells[static_cast<std::size_t>(reel - 1)];
         flasher[cell].setVisible(s.flashblink == 1 || cell == s.freespin);

@@ -81,7 +81,7 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     lblcurrentplayer_ = label(framemain, place(100, 720, 3375, 300), kRed);
     lblcurrentplayer_->setGapRule(false);
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < machine::kPlayerSlots; ++i) {
         machine_[static_cast<std::size_t>(i)] = option(framemain, place(100, 1200 + 360 * i, 1500, 300));
         connect(machine_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().machine_Click(i + 1); }); });
@@ -108,7 +108,7 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
                 [this, i] { forward([this, i] { model().sounds_Click(i + 1); }); });
     }
     auto* speed = frame(framemain, "Reel Speed", place(4710, 2350, 3690, 1335), true);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < static_cast<int>(setspeed_.size()); ++i) {
         setspeed_[static_cast<std::size_t>(i)] = option(speed, place(120 + 600 * i, 360, 600, 300));
         connect(setspeed_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().setspeed_Click(i); }); });
@@ -119,9 +119,10 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     speedlab_->setGapRule(false);
 
     auto* payout = frame(framemain, "Payout %", place(4740, 3700, 3660, 735), true);
-    const int payoutLeft[3] = {120, 1200, 1920};
-    const int payoutWidth[3] = {1080, 720, 1700};
-    for (int i = 0; i < 3; ++i) {
+    const int payoutLeft[] = {120, 1200, 1920};
+    const int payoutWidth[] = {1080, 720, 1700};
+    static_assert(std::size(payoutLeft) == machine::kPayoutLevels.size());
+    for (int i = 0; i < static_cast<int>(amtpayout_.size()); ++i) {
         amtpayout_[static_cast<std::size_t>(i)] = option(payout, place(payoutLeft[i], 360, payoutWidth[i], 300));
         connect(amtpayout_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().Amtpayout_Click(i); }); });
@@ -174,13 +175,13 @@ void OptionsDialog::refresh()
     const std::string* stats[7] = {&m.lblgames,    &m.lblwager,    &m.lbltotalwon, &m.lblwinlose,
                                    &m.lblreturned, &m.lblinvested, &m.lblfreespins};
     for (std::size_t k = 0; k < 7; ++k) statistics_[k]->setCaption(text(*stats[k]));
-    for (int i = 1; i <= 6; ++i) mirror(machine_[static_cast<std::size_t>(i - 1)], m.machine[i]);
+    for (int i = 1; i <= machine::kPlayerSlots; ++i) mirror(machine_[static_cast<std::size_t>(i - 1)], m.machine[i]);
     for (int i = 1; i <= 2; ++i) {
         mirror(wincounter_[static_cast<std::size_t>(i - 1)], m.wincounter[i]);
         mirror(sounds_[static_cast<std::size_t>(i - 1)], m.sounds[i]);
     }
-    for (std::size_t i = 0; i < 5; ++i) mirror(setspeed_[i], m.setspeed[i]);
-    for (std::size_t i = 0; i < 3; ++i) mirror(amtpayout_[i], m.Amtpayout[i]);
+    for (std::size_t i = 0; i < setspeed_.size(); ++i) mirror(setspeed_[i], m.setspeed[i]);
+    for (std::size_t i = 0; i < amtpayout_.size(); ++i) mirror(amtpayout_[i], m.Amtpayout[i]);
     speedlab_->setCaption(text(m.speedlab));
     if (m.nameFocusRequests != nameFocusRequests_) {
         nameFocusRequests_ = m.nameFocusRequests;

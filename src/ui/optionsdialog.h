@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "players/optionswindow.h"
 #include "ui/machinedialog.h"
 
 class QLabel;
@@ -45,11 +46,12 @@ private:
     GapLabel* lblplayername_ = nullptr;
     GapLabel* lblcurrentplayer_ = nullptr;
     std::array<GapLabel*, 7> statistics_{};
-    std::array<PieceOption*, 6> machine_{};
+    // The model's option groups, button for button.
+    std::array<PieceOption*, machine::kPlayerSlots> machine_{};
     std::array<PieceOption*, 2> wincounter_{};
     std::array<PieceOption*, 2> sounds_{};
-    std::array<PieceOption*, 5> setspeed_{};
-    std::array<PieceOption*, 3> amtpayout_{};
+    std::array<PieceOption*, machine::kReelSpeeds.size()> setspeed_{};
+    std::array<PieceOption*, machine::kPayoutLevels.size()> amtpayout_{};
     GapLabel* speedlab_ = nullptr;
     int nameFocusRequests_ = 0;
 };
