@@ -1,6 +1,7 @@
 // The payline review screen: the reels step aside, the line markers come
 // alive, and pointing at marker n draws payline n across the reel area.
 #include "core/vorel.h"
+#include "paylineview/paylinecolours.h"
 
 namespace machine {
 
@@ -57,6 +58,11 @@ constexpr PaylineDrawing kDrawings[21] = {
 };
 
 } // namespace
+
+Colour paylineColour(int line)
+{
+    return line >= 1 && line <= 20 ? kDrawings[line].colour : Colour{};
+}
 
 void vorel::mnupaylines_Click()
 {
