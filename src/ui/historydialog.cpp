@@ -499,9 +499,10 @@ QString HistoryDialog::saveChart(const QString& path) const
 void HistoryDialog::exportChart()
 {
     const QPointer<HistoryDialog> self(this);
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export chart"),
-                                                      QDir::home().filePath(QStringLiteral("vorel-credit.svg")),
-                                                      QStringLiteral("SVG pictures (*.svg)"));
+    const QString proposed = QDir::home().filePath(QStringLiteral("vorel-credit.svg"));
+    const QString path = ask_ ? ask_(this, proposed)
+                              : QFileDialog::getSaveFileName(this, QStringLiteral("Export chart"), proposed,
+                                                             QStringLiteral("SVG pictures (*.svg)"));
     // The machine may have closed this window meanwhile.
     if (!self || path.isEmpty()) return;
     const QString why = saveChart(path);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "players/historyview.h"
 #include "ui/machinedialog.h"
@@ -22,6 +23,10 @@ public:
 
     // Asks where to save the chart and saves it there; says so when it cannot.
     void exportChart();
+    // How the window asks for the file: the name proposed in, the name chosen
+    // out, empty when the player cancels. A file dialog unless told otherwise.
+    using FileQuestion = std::function<QString(QWidget* parent, const QString& proposed)>;
+    void setFileQuestion(FileQuestion ask) { ask_ = std::move(ask); }
     // Writes the chart to `path`: empty when it did, else why it did not.
     QString saveChart(const QString& path) const;
 
@@ -40,6 +45,7 @@ private:
     PictureCache& pictures_;
     QWidget* games_ = nullptr;
     QWidget* chart_ = nullptr;
+    FileQuestion ask_;
 };
 
 } // namespace ui
