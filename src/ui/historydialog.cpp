@@ -535,6 +535,16 @@ void HistoryDialog::paintEvent(QPaintEvent*)
     p.drawText(heading.adjusted(titled, 2, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QString::fromStdString(view_.player));
 
+    if (!view_.games.empty()) {
+        p.setFont(lettering(12));
+        p.setPen(kDim);
+        const QString listed = view_.games.size() == 1
+                                   ? QStringLiteral("the last game")
+                                   : QStringLiteral("the last %1 games, newest first").arg(view_.games.size());
+        p.drawText(QRectF(heading.left(), heading.top(), kGamesArea.right() - heading.left(), heading.height()),
+                   Qt::AlignRight | Qt::AlignBottom, listed);
+    }
+
     const QRectF run(kMetersArea.left(), 10, kMetersArea.width(), 38);
     panel(p, run);
     const QRectF runText = run.adjusted(10, 0, -10, 0);
