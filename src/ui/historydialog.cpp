@@ -316,7 +316,7 @@ public:
             cards_.emplace_back(0, y, width, height);
             y += height + kCardGap;
         }
-        setFixedSize(width, view_.games.empty() ? 60 : int(y - kCardGap + 1));
+        setFixedSize(width, view_.games.empty() ? kGamesArea.height() : int(y - kCardGap + 1));
     }
 
 protected:
@@ -367,11 +367,11 @@ protected:
         p.setPen(kDim);
         const QString span = credits_.size() == 1 ? QStringLiteral("the last game")
                                                   : QStringLiteral("the last %1 games").arg(credits_.size());
-        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignRight | Qt::AlignVCenter, span);
         if (credits_.empty()) {
             p.drawText(inner, Qt::AlignCenter, QStringLiteral("No games played yet."));
             return;
         }
+        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignRight | Qt::AlignVCenter, span);
 
         const auto [lowest, highest] = std::minmax_element(credits_.begin(), credits_.end());
         const double margin = std::max<double>(2.0, double(*highest - *lowest) * 0.08);
