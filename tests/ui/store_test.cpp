@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "players/meters.h"
 #include "players/playerstore.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
@@ -160,8 +161,13 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
 
     QSettings record(dir.filePath("zovev.ini"), QSettings::IniFormat);
     record.beginGroup("player1");
+    // The record's eleven keys, its meters and its recent games.
     QStringList expected;
     for (const char* key : kRecordKeys) expected << key;
+    machine::Meters meters;
+    machine::forEachMeter(meters, [&](const char* key, std::int64_t&) { expected << key; });
+    for (int i = 1; i <= 10; ++i) expected << QStringLiteral("game%1").arg(i);
+    expected << "credits";
     expected.sort();
     QStringList keys = record.childKeys();
     keys.sort();
