@@ -11,7 +11,7 @@ namespace {
 
 // Twips on the window; the vertices near X 2000, 4000, 6000, 8000 and 10100
 // stand at the reels' centres.
-constexpr PaylineDrawing kDrawings[21] = {
+constexpr PaylineDrawing kDrawings[kPaylines + 1] = {
     {},
     {{0, 255, 255}, 2, {{870, 3825}, {11160, 3825}}},
     {{0, 255, 0}, 2, {{870, 1920}, {11160, 1920}}},
@@ -53,7 +53,7 @@ constexpr PaylineDrawing kDrawings[21] = {
 
 const PaylineDrawing& paylineDrawing(int line)
 {
-    assert(line >= 1 && line <= 20);
+    assert(line >= 1 && line <= kPaylines);
     return kDrawings[line];
 }
 

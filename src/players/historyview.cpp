@@ -72,9 +72,10 @@ HistoryView historyView(const std::string& player, std::int64_t credit, const Me
 std::string creditChartSvg(const std::vector<std::int64_t>& credits, const std::string& title, int width, int height)
 {
     const double left = 64, right = width - 16.0, top = 40, bottom = height - 36.0;
+    // The credit's own range, so that swings show whatever the credit.
     std::int64_t low = 0, high = 1;
     if (!credits.empty()) {
-        low = std::min<std::int64_t>(0, *std::min_element(credits.begin(), credits.end()));
+        low = *std::min_element(credits.begin(), credits.end());
         high = std::max<std::int64_t>(low + 1, *std::max_element(credits.begin(), credits.end()));
     }
     const auto x = [&](std::size_t i) {
@@ -86,7 +87,8 @@ std::string creditChartSvg(const std::vector<std::int64_t>& credits, const std::
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
                       std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " +
                       std::to_string(height) + "\" font-family=\"sans-serif\">\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#06264a\"/>\n";
+    svg += "<rect x=\"0\" y=\"0\" width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" fill=\"#06264a\"/>\n";
     svg += "<text x=\"" + fixed(left) + "\" y=\"26\" fill=\"#f4d27a\" font-size=\"16\">" + escaped(title) + "</text>\n";
     // The axes: credit up the side, games along the bottom.
     svg += "<g stroke=\"#5b86b8\" stroke-width=\"1\"><line x1=\"" + fixed(left) + "\" y1=\"" + fixed(top) + "\" x2=\"" +

@@ -3,6 +3,7 @@
 
 #include "core/vorel.h"
 #include "ui/aboutdialog.h"
+#include "ui/historydialog.h"
 #include "ui/mainwindow.h"
 #include "ui/optionsdialog.h"
 #include "ui/paytabledialog.h"
@@ -20,7 +21,7 @@ QWidget* SecondaryWindows::make(machine::WindowId id)
     case machine::WindowId::Options: return new OptionsDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::PayTable: return new PayTableDialog(model_, main_, pictures_, &main_);
     case machine::WindowId::About: return new AboutDialog(model_, main_, pictures_, &main_);
-    case machine::WindowId::History: break;
+    case machine::WindowId::History: return new HistoryDialog(model_, main_, pictures_, &main_);
     }
     return nullptr;
 }

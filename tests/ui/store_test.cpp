@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "players/meters.h"
 #include "players/playerstore.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
@@ -160,8 +161,17 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
 
     QSettings record(dir.filePath("zovev.ini"), QSettings::IniFormat);
     record.beginGroup("player1");
-    const QStringList keys = record.childKeys();
-    for (const char* key : kRecordKeys) EXPECT_TRUE(keys.contains(key)) << key;
+    // The record's eleven keys, its meters and its recent games.
+    QStringList expected;
+    for (const char* key : kRecordKeys) expected << key;
+    machine::Meters meters;
+    machine::forEachMeter(meters, [&](const char* key, std::int64_t&) { expected << key; });
+    for (int i = 1; i <= 10; ++i) expected << QStringLiteral("game%1").arg(i);
+    expected << "credits";
+    expected.sort();
+    QStringList keys = record.childKeys();
+    keys.sort();
+    EXPECT_EQ(keys, expected);
     EXPECT_EQ(record.value("bank").toString(), "1234");
     // The record had no meters: they start with its credit carried in.
     EXPECT_EQ(record.value("carried").toString(), "1234");
