@@ -1,8 +1,24 @@
 """Glossy raised buttons: the faces on the button panel, the play buttons
 and the gamble panel's buttons all come from `button` here."""
+import os
+import re
+
 from svgkit import (GOLD, Svg, circle, ellipse, mix, num, outlined_text, path, rect, rrect_d,
                     text)
 from suits import suit
+
+
+def game_table(name):
+    """A table of the machine's own (src/reels/reeldata.h): the faces show
+    what the machine plays, so a bet level or a line setting is changed there
+    and nowhere else."""
+    header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
+                          "src", "reels", "reeldata.h")
+    with open(header, encoding="utf-8") as f:
+        found = re.search(name + r"\s*=\s*\{([^}]*)\}", f.read())
+    if not found:
+        raise SystemExit(f"{name} not found in {os.path.normpath(header)}")
+    return [int(v) for v in found.group(1).split(",")]
 
 # body colours: light top, middle, dark bottom, lettering outline
 PALETTES = {
@@ -237,8 +253,8 @@ def small_button(w, h, pal, word, size, fill="#ffffff", outline=None):
     return s
 
 
-LINES = [1, 5, 10, 15, 20]
-BETS = [1, 2, 3, 5, 10, 20]
+LINES = game_table("kLineSettings")
+BETS = game_table("kBetLadder")
 
 
 def face(name, pressed=False, ns=""):
@@ -257,7 +273,7 @@ def face(name, pressed=False, ns=""):
     return makers[name]()
 
 
-FACES = ([f"payline{i}" for i in range(1, 6)] + [f"pplay{i}" for i in range(1, 7)]
+FACES = ([f"payline{i}" for i in range(1, len(LINES) + 1)] + [f"pplay{i}" for i in range(1, len(BETS) + 1)]
          + ["autoplayon", "autoplayoff", "btnoptions", "doublebutton", "coinsin", "notes"])
 
 
