@@ -1,6 +1,7 @@
-// The paid-game evaluation: the scatter and line pays, the bet and the
-// statistics, the payout control, the spin, the opening of the feature or the
-// win presentation, the win sound and autoplay's pause, and the crediting.
+// A paid game from its stops to its credited win: the decision (pays, bet,
+// statistics, payout control, the winnings held, the game recorded), the
+// spin, the feature's opening or the win's presentation, the fanfare and
+// autoplay's pause, and the crediting or the feature's start.
 #include "core/vorel.h"
 
 #include "core/checked.h"

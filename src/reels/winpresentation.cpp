@@ -1,4 +1,4 @@
-// Win settlement on two timers: the count-up runs the win meters up to the
+// A win presented on two timers: the count-up runs the win meters up to the
 // win, and the line flasher shows each winning payline in turn.
 #include "core/checked.h"
 #include "core/meters.h"
