@@ -14,8 +14,8 @@ namespace machine::reeldata {
 
 // Credits per line of bet faces 1, 2, ... (the bet ladder), and the lines
 // played by line buttons 1, 2, ...
-inline constexpr std::array<int, 6> kBetLadder = {1, 2, 3, 5, 10, 20};
-inline constexpr std::array<int, 5> kLineSettings = {1, 5, 10, 15, 20};
+inline constexpr auto kBetLadder = std::to_array({1, 2, 3, 5, 10, 20});
+inline constexpr auto kLineSettings = std::to_array({1, 5, 10, 15, 20});
 
 // Result cells 1..24 (rows) of reels 1..5 (columns).
 inline constexpr Symbol kStrips[kStripCells][kReels] = {

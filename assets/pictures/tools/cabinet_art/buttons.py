@@ -15,7 +15,7 @@ def game_table(name):
     header = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "..",
                           "src", "reels", "reeldata.h")
     with open(header, encoding="utf-8") as f:
-        found = re.search(name + r"\s*=\s*\{([^}]*)\}", f.read())
+        found = re.search(name + r"\s*=\s*(?:std::to_array\(\s*)?\{([^}]*)\}", f.read())
     if not found:
         raise SystemExit(f"{name} not found in {os.path.normpath(header)}")
     return [int(v) for v in found.group(1).split(",")]
