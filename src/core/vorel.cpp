@@ -172,9 +172,7 @@ void vorel::Form_QueryUnload()
 void vorel::shutdown()
 {
     creditheldmoney();
-    // A record that did not reach the store is tried once more: the process
-    // ends next, and with it the last chance to keep the player's money.
-    if (!saveplayer()) saveplayer();
+    saveForExit();
     restoremode();
     platform_.endProcess();
 }
@@ -197,7 +195,9 @@ void vorel::creditheldmoney()
 
 bool vorel::saveplayer()
 {
-    return machine::saveplayer(platform_, s);
+    const bool saved = machine::saveplayer(platform_, s);
+    reportSaveFailure(saved);
+    return saved;
 }
 
 void vorel::showcredit()

@@ -196,6 +196,11 @@ private:
     void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
              Look look = {});
     void shutdown();
+    // A save that failed: the player is told once, until a save works again.
+    void reportSaveFailure(bool saved);
+    // The last save, at the way out: while the record does not get to the
+    // store, the player chooses between trying again and leaving without it.
+    void saveForExit();
 
     Platform& platform_;
     std::vector<Control*> controls_;
@@ -203,6 +208,8 @@ private:
     // A paid game's win that is decided (the bet is taken) but not yet
     // credited; a shutdown in between credits it.
     i32 unsettledWin_ = 0;
+    // The player has been told that saving fails.
+    bool saveFailureTold_ = false;
     // The win of the game that opened the running feature: it is already
     // counted in `total`, and counted once.
     i32 triggerWin_ = 0;

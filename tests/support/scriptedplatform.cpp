@@ -177,7 +177,22 @@ void ScriptedPlatform::set(std::string_view app, std::string_view section, std::
 
 std::string ScriptedPlatform::readSetting(std::string_view app, std::string_view section, std::string_view key)
 {
-    return get(app, section, key);
+    const auto it = unflushed_.find(Key{app, section, key});
+    return it != unflushed_.end() ? it->second : get(app, section, key);
+}
+
+bool ScriptedPlatform::flushSettings()
+{
+    lastFlushFailed_ = failNextFlushes > 0;
+    if (lastFlushFailed_) {
+        --failNextFlushes;
+        trace.push_back("flush failed");
+        return false;
+    }
+    trace.push_back("flush");
+    for (auto& [key, value] : unflushed_) store[key] = std::move(value);
+    unflushed_.clear();
+    return true;
 }
 
 bool ScriptedPlatform::writeSetting(std::string_view app, std::string_view section, std::string_view key,
@@ -188,7 +203,7 @@ bool ScriptedPlatform::writeSetting(std::string_view app, std::string_view secti
         --failNextWrites;
         return false;
     }
-    set(app, section, key, value);
+    unflushed_[Key{app, section, key}] = std::string(value);
     trace.push_back("write " + std::string(app) + "/" + std::string(section) + "/" + std::string(key) + "=" +
                     std::string(value));
     sectionsWritten.insert(std::string(app) + "/" + std::string(section));

@@ -73,6 +73,10 @@ public:
     using Key = std::tuple<std::string, std::string, std::string>;
     std::map<Key, std::string> store;
     int failNextWrites = 0; // this many writes fail, then the store works
+    // This many flushes fail, with `brokenReason`, then the store works;
+    // what was written meanwhile waits for a flush that works.
+    int failNextFlushes = 0;
+    std::string brokenReason = "/home/player/.config/vorel: the folder is read-only";
     std::string get(std::string_view app, std::string_view section, std::string_view key) const;
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
     std::set<std::string> sectionsWritten;
@@ -96,11 +100,8 @@ public:
     std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override;
     bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                       std::string_view value) override;
-    bool flushSettings() override
-    {
-        trace.push_back("flush");
-        return true;
-    }
+    bool flushSettings() override;
+    std::string storeProblem() override { return lastFlushFailed_ ? brokenReason : std::string{}; }
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
     machine::ScreenSize screenSize() override { return screen; }
@@ -143,6 +144,8 @@ private:
     std::uint64_t seq_ = 0;
     bool ended_ = false;
     std::mt19937_64 rng_{12345};
+    std::map<Key, std::string> unflushed_;
+    bool lastFlushFailed_ = false;
 };
 
 } // namespace test
