@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -103,6 +104,20 @@ void MainWindow::syncForm()
         formLeft_ = form.left;
         formTop_ = form.top;
         move(form.left / machine::kTwipsPerPixel, form.top / machine::kTwipsPerPixel);
+    }
+}
+
+void MainWindow::bringToFront()
+{
+    // The machine decides whether the window is shown; this only brings a
+    // shown one forward.
+    if (!isVisible()) return;
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
     }
 }
 

@@ -1,8 +1,8 @@
 // The window tests' entry point. Run with a child mode, the program plays a
 // part for a test instead: "--store-writer <folder>" rewrites a player record
 // in a tight loop until killed; "--close-game <folder> closebox|menu" starts
-// the game and asks it to end; "--hold-lock <file>" takes a lock and waits
-// to be killed; "--flush-locked-out <folder>"
+// the game and asks it to end; "--hold-lock <file>" and "--hold-instance
+// <folder>" take a lock and wait to be killed; "--flush-locked-out <folder>"
 // tries one flush and says how it went; "--exit-broken-store <folder>
 // retry|quit" plays with a store that stops working and leaves the game.
 #include <gtest/gtest.h>
@@ -36,6 +36,8 @@ int main(int argc, char** argv)
         return uitest::closeGame(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     if (argc >= 4 && std::string(argv[1]) == "--exit-broken-store")
         return uitest::exitWithBrokenStore(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc >= 3 && std::string(argv[1]) == "--hold-instance")
+        return uitest::holdInstance(QString::fromLocal8Bit(argv[2]));
 
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -83,5 +83,6 @@ int closeGame(const QString& folder, const QString& how);
 int holdLock(const QString& path);
 int flushLockedOut(const QString& folder);
 int exitWithBrokenStore(const QString& folder, const QString& answer);
+int holdInstance(const QString& folder);
 
 } // namespace uitest
