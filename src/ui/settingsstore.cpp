@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -58,6 +59,24 @@ bool inTheWay(const QString& path)
     std::error_code ec;
     const fs::file_status st = fs::status(fsPath(path), ec);
     return !ec && fs::exists(st) && !fs::is_regular_file(st);
+}
+
+// To take over a stale lock, QLockFile first takes "<lock>.rmlock" (and, to
+// take over a stale one of those, "<lock>.rmlock.rmlock"), each with a fixed
+// 30-second age limit. A writer killed the instant it made one leaves it
+// empty, naming nobody, and it would keep every save out for half a minute.
+// An empty one older than any live writer leaves it is cleared here.
+void clearAbandonedRemovalLocks(const QString& lockPath)
+{
+    QString rm = lockPath;
+    for (int depth = 0; depth < 3; ++depth) {
+        rm += QStringLiteral(".rmlock");
+        std::error_code ec;
+        const fs::path p = fsPath(rm);
+        if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) != 0 || ec) continue;
+        const auto age = fs::file_time_type::clock::now() - fs::last_write_time(p, ec);
+        if (!ec && age > std::chrono::milliseconds(kStaleLockMs)) fs::remove(p, ec);
+    }
 }
 
 std::string lockProblem(const QLockFile& lock, const QString& folder, const QString& lockPath)
@@ -174,6 +193,7 @@ std::string SettingsStore::flushFile(std::string_view app, const Values& values)
 
     const QString lockPath = path + QStringLiteral(".lock");
     {
+        clearAbandonedRemovalLocks(lockPath);
         QLockFile lock(lockPath);
         lock.setStaleLockTime(kStaleLockMs);
         if (!lock.tryLock(kLockWaitMs)) return lockProblem(lock, folder_, lockPath);

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -216,6 +217,56 @@ TEST(Store, ALockThatIsAFolderFailsTheFlushAndTheNextFlushTriesAgain)
     EXPECT_EQ(store.problem(), "");
     EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
 }
+
+// Locks a writer killed at some moment leaves behind: one naming a process
+// that is gone; one killed the instant it was made, naming nobody; and that
+// one again with the removal lock that taking it over needs, likewise left
+// empty. Each is taken over within the flush.
+class LockLeftByAKill : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LockLeftByAKill, IsTakenOver)
+{
+    namespace fs = std::filesystem;
+    const std::string left = GetParam();
+    QTemporaryDir dir;
+    putRecord(dir.path(), "100");
+    const QString lock = dir.filePath("zovev.ini.lock");
+    auto emptyAndOld = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        const fs::path p = QFile::encodeName(path).toStdString();
+        fs::last_write_time(p, fs::last_write_time(p) - std::chrono::seconds(2));
+    };
+    if (left == "a dead writer's lock" || left == "an empty removal lock") {
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", lock});
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        holder.kill();
+        ASSERT_TRUE(holder.waitForFinished(5000));
+    } else {
+        emptyAndOld(lock);
+    }
+    if (left == "an empty removal lock") emptyAndOld(lock + ".rmlock");
+
+    SettingsStore store(dir.path());
+    store.write("zovev", "player1", "bank", "250");
+    EXPECT_TRUE(store.flush()) << store.problem();
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LockLeftByAKill,
+                         ::testing::Values("a dead writer's lock", "an empty lock", "an empty removal lock"),
+                         [](const auto& info) {
+                             std::string name;
+                             bool word = true;
+                             for (char c : std::string(info.param)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += word ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                                 word = c == ' ';
+                             }
+                             return name;
+                         });
 
 class RecordInTheWay : public ::testing::TestWithParam<const char*> {};
 
