@@ -273,12 +273,15 @@ private:
         const std::string inStore = recordInStore(store());
 
         // What this run's journal says.
+        // (A game killed early may not have made it yet.)
         QFile j(journal());
-        if (!j.open(QIODevice::ReadOnly) || !j.seek(static_cast<qint64>(journalFrom))) return fail("no journal");
+        if (j.exists() && (!j.open(QIODevice::ReadOnly) || !j.seek(static_cast<qint64>(journalFrom))))
+            return fail("the journal cannot be read");
         std::string ended = lastRecord_;
         std::optional<std::string> open; // the save in progress at the kill
         std::string previous = lastRecord_;
-        for (const QByteArray& raw : j.readAll().split('\n')) {
+        const QByteArray lines = j.isOpen() ? j.readAll() : QByteArray();
+        for (const QByteArray& raw : lines.split('\n')) {
             const std::string line = raw.toStdString();
             if (line.empty()) continue;
             if (line.rfind("start ", 0) == 0) {
