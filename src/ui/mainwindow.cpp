@@ -121,6 +121,17 @@ void MainWindow::bringToFront()
     }
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // A message box opened by a press (a save that failed, told from the
+    // press on a note): the release goes to the box, not to the face.
+    if (event->type() == QEvent::WindowBlocked) {
+        view_->releaseHeld();
+        view_->showDamage(false);
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The machine decides: it saves the player and ends the process. The

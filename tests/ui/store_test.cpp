@@ -17,6 +17,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <cctype>
 #include <chrono>
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 #include "players/playerstore.h"
+#include "ui/cabinetview.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
 
@@ -372,6 +374,27 @@ TEST(Store, StartUpRemovesOnlyTheSavesOwnLeftoversThatAreStale)
                          "zovev.ini.bak",    "zovev.iniXAb12Cd"};
     expected.sort();
     EXPECT_EQ(left, expected);
+}
+
+// A face pressed when the box opens: the player lets go of the button while
+// the box is up, and the blocked window never sees that release; the face
+// comes back all the same, and the note is in.
+TEST(Store, AFaceHeldWhenTheBoxOpensShowsAgain)
+{
+    uitest::StartedGame game;
+    ASSERT_TRUE(QDir(game.folder.path()).mkdir("zovev.ini.lock"));
+    machine::vorel& m = game.session.model;
+    ui::CabinetView& view = game.session.window.view();
+    const QPoint note = view.mapping().rect(m.notes.windowRect()).center();
+    uitest::BoxAnswerer answerer([&](QMessageBox&) {
+        QTest::mouseRelease(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
+        return QMessageBox::Ok;
+    });
+    QTest::mousePress(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
+    ASSERT_EQ(answerer.texts.size(), 1u);
+    EXPECT_TRUE(answerer.texts[0].contains("Your credits could not be saved"));
+    EXPECT_TRUE(m.notes.shown());
+    EXPECT_EQ(m.s.bank, 5000);
 }
 
 // The game in its window with a store that stops working: the player is told
