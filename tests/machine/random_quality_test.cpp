@@ -1,8 +1,8 @@
 // The generator over a whole evening's play and more: ten million reel stops
 // (22 values) and a million gamble cards (4 values), each judged three ways
 // at the 0.1 % level: chi-square over the values, runs of low and high
-// values, and the correlation of each draw with the next. The seeds are
-// fixed, so each figure is the same on every run.
+// values, and the correlation of each draw with the next. Each stream starts
+// from a fixed number, so each figure is the same on every run.
 #include <gtest/gtest.h>
 
 #include <cmath>
