@@ -40,8 +40,9 @@ case "${1:-}" in
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
-    # The whole game with its window, then the machine alone without Qt under
-    # the sanitizers.
+    # The whole game with its window; the machine alone without Qt under the
+    # sanitizers; then the window's and the store's tests, the kill test and
+    # the store's fuzz loop under the sanitizers (Qt itself uninstrumented).
     cmake --preset default
     cmake --build --preset default
     ctest --preset default
@@ -53,6 +54,9 @@ case "${1:-}" in
     cmake --preset machine
     cmake --build --preset machine
     ctest --preset machine
+    cmake --preset ui-asan
+    cmake --build --preset ui-asan
+    ctest --preset ui-asan
     ;;
   *)
     echo "usage: $0 play|test" >&2

@@ -91,6 +91,9 @@ public:
     virtual bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                               std::string_view value) = 0;
     virtual bool flushSettings() = 0;
+    // Why the last flushSettings failed, for the player: the store's folder
+    // and the reason ("" when it did not fail).
+    virtual std::string storeProblem() = 0;
 
     // A modal message box; returns the button chosen.
     virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;

@@ -177,9 +177,7 @@ void vorel::shutdown()
     // A drawn card has already decided the stake; everything held is the
     // player's and goes into the credit before the record is written.
     held_.settleInto(s);
-    // A record that did not reach the store is tried once more: the process
-    // ends next, and with it the last chance to keep the player's money.
-    if (!saveplayer()) saveplayer();
+    saveForExit();
     restoremode();
     platform_.endProcess();
 }
@@ -194,17 +192,22 @@ void vorel::settleheldmoney()
 
 bool vorel::saveplayer()
 {
-    if (held_.empty()) return machine::saveplayer(platform_, s);
-    MachineState settled = s;
-    HeldMoney held = held_;
-    held.settleInto(settled);
-    return machine::saveplayer(platform_, settled);
+    bool saved = false;
+    if (held_.empty()) {
+        saved = machine::saveplayer(platform_, s);
+    } else {
+        MachineState settled = s;
+        HeldMoney held = held_;
+        held.settleInto(settled);
+        saved = machine::saveplayer(platform_, settled);
+    }
+    reportSaveFailure(saved);
+    return saved;
 }
 
 void vorel::playerchosen()
 {
     runMeters_ = s.meters;
-}
 
 void vorel::showcredit()
 {

@@ -223,6 +223,11 @@ private:
     void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
              Look look = {});
     void shutdown();
+    // A save that failed: the player is told once, until a save works again.
+    void reportSaveFailure(bool saved);
+    // The last save, at the way out: while the record does not get to the
+    // store, the player chooses between trying again and leaving without it.
+    void saveForExit();
 
     Platform& platform_;
     std::vector<Control*> controls_;
@@ -239,6 +244,8 @@ private:
     // Where the payline review or a secondary window returns to.
     Mode resume_ = Mode::Idle;
     HeldMoney held_;
+    // The player has been told that saving fails.
+    bool saveFailureTold_ = false;
 
     // The gamble: each bet's draw and what the card makes of the stake, the
     // reveal, the history row, and its two ways out.

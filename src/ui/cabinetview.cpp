@@ -147,17 +147,20 @@ void CabinetView::mouseReleaseEvent(QMouseEvent* event)
     afterInput();
 }
 
+void CabinetView::releaseHeld()
+{
+    if (!pressed_) return;
+    machine::Control* c = pressed_;
+    pressed_ = nullptr;
+    showPressed({});
+    model_.mouseUp(*c);
+}
+
 void CabinetView::changeEvent(QEvent* event)
 {
     // Disabled while a control is held (the options button opens its window
-    // and disables this one): the release will not come here, so it is given
-    // now, and the pressed face shows again.
-    if (event->type() == QEvent::EnabledChange && !isEnabled() && pressed_) {
-        machine::Control* c = pressed_;
-        pressed_ = nullptr;
-        showPressed({});
-        model_.mouseUp(*c);
-    }
+    // and disables this one).
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) releaseHeld();
     QWidget::changeEvent(event);
 }
 

@@ -42,6 +42,11 @@ public:
     Celebration& celebration() { return celebration_; }
     int paintCount() const { return paints_; }
 
+    // The release of a held control can no longer come here (a modal box
+    // opened over the window, or the window was disabled): it is given now,
+    // so the pressed face shows again.
+    void releaseHeld();
+
     QSize sizeHint() const override;
 
 signals:

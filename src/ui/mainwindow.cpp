@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -111,6 +112,31 @@ void MainWindow::syncForm()
         formTop_ = form.top;
         move(form.left / machine::kTwipsPerPixel, form.top / machine::kTwipsPerPixel);
     }
+}
+
+void MainWindow::bringToFront()
+{
+    // The machine decides whether the window is shown; this only brings a
+    // shown one forward.
+    if (!isVisible()) return;
+    if (isMinimized()) setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // A message box opened by a press (a save that failed, told from the
+    // press on a note): the release goes to the box, not to the face.
+    if (event->type() == QEvent::WindowBlocked) {
+        view_->releaseHeld();
+        view_->showDamage(false);
+    }
+    return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

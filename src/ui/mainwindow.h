@@ -29,8 +29,13 @@ public:
     // damage (at once with `now`), the caption, the menu, the form's state.
     void sync(bool now = false);
 
+    // Another start of the game asked for this one: out of the taskbar, on
+    // top, with the input focus (and its open secondary window with it).
+    void bringToFront();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void syncForm();

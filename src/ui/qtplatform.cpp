@@ -106,6 +106,14 @@ void QtPlatform::present()
     if (presentNow_) presentNow_();
 }
 
+bool QtPlatform::flushSettings()
+{
+    if (beforeFlush_) beforeFlush_();
+    const bool flushed = store_.flush();
+    if (afterFlush_) afterFlush_(flushed);
+    return flushed;
+}
+
 machine::MessageAnswer QtPlatform::messageBox(const machine::MessageBoxRequest& request)
 {
     QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), boxText(request.text),

@@ -62,7 +62,15 @@ public:
     {
         return store_.write(app, section, key, value);
     }
-    bool flushSettings() override { return store_.flush(); }
+    bool flushSettings() override;
+    std::string storeProblem() override { return store_.problem(); }
+    // What is called around each flush of the store (the kill test journals
+    // the records it expects from them): before, and after with its outcome.
+    void setStoreHooks(std::function<void()> before, std::function<void(bool)> after)
+    {
+        beforeFlush_ = std::move(before);
+        afterFlush_ = std::move(after);
+    }
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest& request) override;
     int random(int n) override;
     std::int64_t clockSeconds() override;
@@ -91,6 +99,8 @@ private:
     SoundOutput sound_;
     std::function<void(machine::WindowId)> showWindow_;
     std::function<void(machine::WindowId)> unloadWindow_;
+    std::function<void()> beforeFlush_;
+    std::function<void(bool)> afterFlush_;
     machine::Random random_{machine::Random::deviceSeed()};
     std::optional<std::chrono::steady_clock::time_point> pauseDeadline_;
 };

@@ -1,6 +1,7 @@
 // Wiring one run of the game.
 #include "ui/session.h"
 
+#include "players/playerstore.h"
 #include "ui/cabinetview.h"
 #include "ui/fonts.h"
 #include "ui/messagefilter.h"
@@ -24,6 +25,8 @@ Session::Session(const QString& storeFolder)
 
 void Session::start()
 {
+    // What saves killed halfway in an earlier run left behind goes first.
+    platform.store().removeLeftovers({machine::kPlayerApp, machine::kNoticeApp});
     window.show();
     model.Form_Load();
     window.sync();

@@ -22,7 +22,9 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Shows the window and runs the machine's start-up.
+    // Clears what earlier runs' killed saves left in the store, shows the
+    // window and runs the machine's start-up. Only one session at a time
+    // may use a store folder.
     void start();
 
     QtPlatform platform;

@@ -244,6 +244,12 @@ bool ScriptedPlatform::writeSetting(std::string_view app, std::string_view secti
 bool ScriptedPlatform::flushSettings()
 {
     call();
+    lastFlushFailed_ = failNextFlushes > 0;
+    if (lastFlushFailed_) {
+        --failNextFlushes;
+        trace.push_back("flush failed");
+        return false;
+    }
     for (auto& [key, value] : unflushed) store[key] = std::move(value);
     unflushed.clear();
     trace.push_back("flush");

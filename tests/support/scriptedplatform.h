@@ -89,6 +89,10 @@ public:
     std::map<Key, std::string> store;
     std::map<Key, std::string> unflushed;
     int failNextWrites = 0; // this many writes fail, then the store works
+    // This many flushes fail, with `brokenReason`, then the store works;
+    // what was written meanwhile waits for a flush that works.
+    int failNextFlushes = 0;
+    std::string brokenReason = "/home/player/.config/vorel: the folder is read-only";
     std::string get(std::string_view app, std::string_view section, std::string_view key) const;
     void set(std::string_view app, std::string_view section, std::string_view key, std::string_view value);
     std::set<std::string> sectionsWritten;
@@ -113,6 +117,7 @@ public:
     bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                       std::string_view value) override;
     bool flushSettings() override;
+    std::string storeProblem() override { return lastFlushFailed_ ? brokenReason : std::string{}; }
     MessageAnswer messageBox(const MessageBoxRequest& request) override;
     int random(int n) override;
     // The virtual clock on a fixed day.
@@ -163,6 +168,7 @@ private:
     bool ended_ = false;
     bool killed_ = false;
     std::mt19937_64 rng_{12345};
+    bool lastFlushFailed_ = false;
 };
 
 } // namespace test

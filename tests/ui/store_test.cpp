@@ -1,20 +1,35 @@
 // The store on disk: values come back exactly as written, a missing key reads
 // as "", a failed write says so, a writer killed at any moment leaves a whole
 // record, and both ways out of the game leave the player's record on disk.
+// Nothing in the store's way makes it wait without limit (a lock that is a
+// folder, a stale lock in a read-only folder, a pipe for a record); start-up
+// clears what killed saves left; and the game tells the player when the
+// record cannot be saved.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "players/meters.h"
 #include "players/playerstore.h"
+#include "ui/cabinetview.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
 
@@ -182,6 +197,244 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
 
 INSTANTIATE_TEST_SUITE_P(Store, LeavingTheGame, ::testing::Values("closebox", "menu"));
 
+// ---- what may stand in the store's way ---------------------------------
+
+void putRecord(const QString& folder, const char* bank)
+{
+    SettingsStore store(folder);
+    store.write("zovev", "player1", "bank", bank);
+    ASSERT_TRUE(store.flush()) << store.problem();
+}
+
+bool contains(const std::string& text, const QString& part)
+{
+    return text.find(part.toStdString()) != std::string::npos;
+}
+
+TEST(Store, ALockThatIsAFolderFailsTheFlushAndTheNextFlushTriesAgain)
+{
+    QTemporaryDir dir;
+    putRecord(dir.path(), "100");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("zovev.ini.lock"));
+    SettingsStore store(dir.path());
+    store.write("zovev", "player1", "bank", "250");
+    EXPECT_FALSE(store.flush()); // returns: nothing waits without limit
+    EXPECT_TRUE(contains(store.problem(), dir.path())) << store.problem();
+    EXPECT_TRUE(contains(store.problem(), "zovev.ini.lock is a folder")) << store.problem();
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "100");
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("zovev.ini.lock"));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.problem(), "");
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+}
+
+// Locks a writer killed at some moment leaves behind: one naming a process
+// that is gone; one killed the instant it was made, naming nobody; and that
+// one again with the removal lock that taking it over needs, likewise left
+// empty. Each is taken over within the flush.
+class LockLeftByAKill : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LockLeftByAKill, IsTakenOver)
+{
+    namespace fs = std::filesystem;
+    const std::string left = GetParam();
+    QTemporaryDir dir;
+    putRecord(dir.path(), "100");
+    const QString lock = dir.filePath("zovev.ini.lock");
+    auto emptyAndOld = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        const fs::path p = QFile::encodeName(path).toStdString();
+        fs::last_write_time(p, fs::last_write_time(p) - std::chrono::seconds(2));
+    };
+    if (left == "a dead writer's lock" || left == "an empty removal lock") {
+        QProcess holder;
+        holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", lock});
+        ASSERT_TRUE(holder.waitForReadyRead(10000));
+        holder.kill();
+        ASSERT_TRUE(holder.waitForFinished(5000));
+    } else {
+        emptyAndOld(lock);
+    }
+    if (left == "an empty removal lock") emptyAndOld(lock + ".rmlock");
+
+    SettingsStore store(dir.path());
+    store.write("zovev", "player1", "bank", "250");
+    EXPECT_TRUE(store.flush()) << store.problem();
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LockLeftByAKill,
+                         ::testing::Values("a dead writer's lock", "an empty lock", "an empty removal lock"),
+                         [](const auto& info) {
+                             std::string name;
+                             bool word = true;
+                             for (char c : std::string(info.param)) {
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += word ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+                                 word = c == ' ';
+                             }
+                             return name;
+                         });
+
+class RecordInTheWay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RecordInTheWay, IsNeitherReadNorWritten)
+{
+    QTemporaryDir dir;
+    const QString record = dir.filePath("zovev.ini");
+    if (std::string(GetParam()) == "folder") ASSERT_TRUE(QDir().mkdir(record));
+    else ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0600), 0); // reading it would wait
+    SettingsStore store(dir.path());
+    EXPECT_EQ(store.read("zovev", "player1", "bank"), "");
+    store.write("zovev", "player1", "bank", "250");
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(contains(store.problem(), "zovev.ini is not a file")) << store.problem();
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, RecordInTheWay, ::testing::Values("folder", "pipe"));
+
+// A lock left by a writer killed while it held it, in a folder that has
+// since become read-only: the lock can be neither taken nor cleared. The
+// flush runs in a child; as root, where permission bits stop nothing, the
+// child runs as the unprivileged user "nobody".
+TEST(Store, AStaleLockInAReadOnlyFolderFailsTheFlushInsteadOfWaiting)
+{
+    QTemporaryDir dir;
+    putRecord(dir.path(), "100");
+    const QString lock = dir.filePath("zovev.ini.lock");
+    QProcess holder;
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", lock});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo(lock).isFile());
+
+    // The record itself stays writable (for whoever the child runs as): only
+    // the folder is read-only.
+    ASSERT_TRUE(QFile::setPermissions(dir.filePath("zovev.ini"), QFile::ReadOwner | QFile::WriteOwner |
+                                                                     QFile::ReadGroup | QFile::WriteGroup |
+                                                                     QFile::ReadOther | QFile::WriteOther));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
+    QProcess flusher;
+    QString program = QCoreApplication::applicationFilePath();
+    if (::geteuid() == 0) {
+        flusher.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(77);
+        });
+        program = QStringLiteral("/proc/self/exe"); // no folder on the way to the program needs to be open
+    }
+    flusher.start(program, {"--flush-locked-out", dir.path()});
+    const bool finished = flusher.waitForFinished(30000);
+    if (!finished) flusher.kill();
+    QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
+    ASSERT_TRUE(finished) << "the flush is still waiting";
+    if (flusher.exitCode() == 77) GTEST_SKIP() << "running as root, and the user nobody cannot be taken on here";
+    const std::string said = flusher.readAllStandardOutput().toStdString();
+    EXPECT_EQ(flusher.exitCode(), 1) << said;
+    EXPECT_TRUE(contains(said, dir.path())) << said;
+    EXPECT_TRUE(contains(said, "read-only")) << said;
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "100");
+}
+
+TEST(Store, StartUpRemovesOnlyTheSavesOwnLeftoversThatAreStale)
+{
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    putRecord(dir.path(), "700");
+    {
+        SettingsStore notice(dir.path());
+        notice.write("lerov", "notice", "autoplay", "-1");
+        ASSERT_TRUE(notice.flush());
+    }
+    const fs::path folder = QFile::encodeName(dir.path()).toStdString();
+    const auto recordTime = fs::last_write_time(folder / "zovev.ini");
+    auto put = [&](const char* name, const char* text, int secondsAfterRecord) {
+        const fs::path p = folder / name;
+        QFile f(QString::fromStdString(p.string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        fs::last_write_time(p, recordTime + std::chrono::seconds(secondsAfterRecord));
+    };
+    const char* record = "[player1]\nbank=9\n";
+    put("zovev.ini.Ab12Cd", record, -60); // older than the record: gone
+    put("zovev.ini.Xy34Zw", record, 60);  // newer and readable: maybe the only copy of a later record
+    put("zovev.ini.Em0pty", "", 60);      // newer but empty: gone
+    put("zovev.ini.Sa3eAg", record, 0);   // as old as the record: gone
+    put("lerov.ini.Qq11Rr", "[notice]\nautoplay=-1\n", -60); // the notice's own: gone
+    // Not the save's own pattern: kept whatever their age.
+    for (const char* other : {"zovev.ini.bak", "zovev.ini.Ab12Cd7", "zovev.ini.Ab-2Cd", "other.ini.Ab12Cd",
+                              "zovev.iniXAb12Cd", "Zovev.ini.Ab12Cd"})
+        put(other, record, -60);
+    ASSERT_TRUE(fs::create_directory(folder / "zovev.ini.D1r123"));
+
+    ui::Session session(dir.path());
+    session.start();
+    EXPECT_EQ(session.model.s.bank, 700);
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.sort();
+    QStringList expected{"Zovev.ini.Ab12Cd", "lerov.ini",         "other.ini.Ab12Cd", "zovev.ini",
+                         "zovev.ini.Ab-2Cd", "zovev.ini.Ab12Cd7", "zovev.ini.D1r123", "zovev.ini.Xy34Zw",
+                         "zovev.ini.bak",    "zovev.iniXAb12Cd"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// A face pressed when the box opens: the player lets go of the button while
+// the box is up, and the blocked window never sees that release; the face
+// comes back all the same, and the note is in.
+TEST(Store, AFaceHeldWhenTheBoxOpensShowsAgain)
+{
+    uitest::StartedGame game;
+    ASSERT_TRUE(QDir(game.folder.path()).mkdir("zovev.ini.lock"));
+    machine::vorel& m = game.session.model;
+    ui::CabinetView& view = game.session.window.view();
+    const QPoint note = view.mapping().rect(m.notes.windowRect()).center();
+    uitest::BoxAnswerer answerer([&](QMessageBox&) {
+        QTest::mouseRelease(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
+        return QMessageBox::Ok;
+    });
+    QTest::mousePress(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
+    ASSERT_EQ(answerer.texts.size(), 1u);
+    EXPECT_TRUE(answerer.texts[0].contains("Your credits could not be saved"));
+    EXPECT_TRUE(m.notes.shown());
+    EXPECT_EQ(m.s.bank, 5000);
+}
+
+// The game in its window with a store that stops working: the player is told
+// once, in the game's message box, with the folder and the reason; at Exit
+// the player is asked, and either tries again (and the record is saved) or
+// quits anyway (and the record keeps what was last saved).
+class BrokenStoreAtExit : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BrokenStoreAtExit, ThePlayerIsToldAndChooses)
+{
+    const std::string answer = GetParam();
+    QTemporaryDir dir;
+    QProcess game;
+    game.start(QCoreApplication::applicationFilePath(), {"--exit-broken-store", dir.path(), GetParam()});
+    ASSERT_TRUE(game.waitForFinished(60000));
+    const QString said = QString::fromUtf8(game.readAllStandardOutput());
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0) << said.toStdString();
+
+    const QStringList boxes = said.split("\n--box--\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(boxes.size(), 2) << said.toStdString(); // the second failing note is not told again
+    for (const QString& box : boxes) {
+        EXPECT_TRUE(box.contains("Your credits could not be saved")) << box.toStdString();
+        EXPECT_TRUE(box.contains(dir.path() + ": zovev.ini.lock is a folder")) << box.toStdString();
+    }
+    EXPECT_TRUE(boxes[1].contains("Try again?")) << boxes[1].toStdString();
+    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), answer == "retry" ? "15000" : "5000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, BrokenStoreAtExit, ::testing::Values("retry", "quit"));
+
 } // namespace
 
 namespace uitest {
@@ -195,6 +448,52 @@ int storeWriter(const QString& folder)
         std::fputs("written\n", stdout);
         std::fflush(stdout);
     }
+}
+
+int holdLock(const QString& path)
+{
+    QLockFile lock(path);
+    if (!lock.tryLock(5000)) return 2;
+    std::puts("locked");
+    std::fflush(stdout);
+    for (;;) QThread::sleep(1);
+}
+
+int flushLockedOut(const QString& folder)
+{
+    SettingsStore store(folder);
+    store.write("zovev", "player1", "bank", "250");
+    const bool flushed = store.flush();
+    std::puts(flushed ? "saved" : store.problem().c_str());
+    return flushed ? 0 : 1;
+}
+
+int exitWithBrokenStore(const QString& folder, const QString& answer)
+{
+    const QString lock = folder + "/zovev.ini.lock";
+    BoxAnswerer answerer([&](QMessageBox& box) {
+        std::printf("%s\n--box--\n", qPrintable(box.text()));
+        std::fflush(stdout);
+        if (!(box.standardButtons() & QMessageBox::Yes)) return QMessageBox::Ok;
+        if (answer == "quit") return QMessageBox::No;
+        QDir().rmdir(lock); // the player clears the way, then tries again
+        return QMessageBox::Yes;
+    });
+    ui::Session session(folder);
+    session.start();
+    machine::vorel& m = session.model;
+    auto note = [&] {
+        m.mouseDown(m.notes);
+        m.mouseUp(m.notes);
+    };
+    note(); // saved
+    QDir().mkdir(lock);
+    note(); // not saved: told
+    note(); // not saved: not told again
+    for (QAction* action : session.window.menuBar()->actions())
+        if (action->text() == "&exit") action->trigger();
+    std::puts("the game went on");
+    return 3;
 }
 
 int closeGame(const QString& folder, const QString& how)

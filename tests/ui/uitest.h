@@ -3,14 +3,18 @@
 // process, and a started game in a temporary store.
 #pragma once
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 #include "ui/session.h"
 
@@ -42,6 +46,29 @@ inline bool waitUntil(const std::function<bool()>& done, int ms)
     return true;
 }
 
+// Answers each modal message box that opens while it lives: keeps its text
+// and clicks the button that `choose` picks for it.
+class BoxAnswerer {
+public:
+    using Chooser = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+    explicit BoxAnswerer(Chooser choose) : choose_(std::move(choose))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box->property("answered").toBool()) return;
+            box->setProperty("answered", true);
+            texts.push_back(box->text());
+            if (QAbstractButton* b = box->button(choose_(*box))) b->click();
+        });
+        timer_.start(20);
+    }
+    std::vector<QString> texts;
+
+private:
+    Chooser choose_;
+    QTimer timer_;
+};
+
 // A game started in its window, with its store in a fresh folder.
 struct StartedGame {
     QTemporaryDir folder;
@@ -53,5 +80,9 @@ struct StartedGame {
 // Child modes of the test program (see main.cpp).
 int storeWriter(const QString& folder);
 int closeGame(const QString& folder, const QString& how);
+int holdLock(const QString& path);
+int flushLockedOut(const QString& folder);
+int exitWithBrokenStore(const QString& folder, const QString& answer);
+int holdInstance(const QString& folder);
 
 } // namespace uitest

@@ -1,0 +1,62 @@
+// When the player's record does not get to the store: the player is told,
+// once, in the game's own message box, and every later save tries again; at
+// the way out the player chooses between trying again and leaving anyway.
+// Nothing is lost without a word.
+#include "core/vorel.h"
+
+#include "players/playerstore.h"
+
+namespace machine {
+
+namespace {
+
+constexpr const char* kTitle = "Roder_vorel";
+
+std::string whereAndWhy(Platform& platform)
+{
+    std::string problem = platform.storeProblem();
+    if (problem.empty()) problem = "The store did not take the whole record.";
+    return problem;
+}
+
+} // namespace
+
+void vorel::reportSaveFailure(bool saved)
+{
+    if (saved) {
+        // A store that works again is watched afresh.
+        saveFailureTold_ = false;
+        return;
+    }
+    if (saveFailureTold_) return;
+    saveFailureTold_ = true;
+    MessageBoxRequest box;
+    box.text = "Your credits could not be saved.\r\r" + whereAndWhy(platform_) +
+               "\r\rThe game goes on, and every later save tries again.";
+    box.title = kTitle;
+    box.icon = MessageIcon::Exclamation;
+    box.buttons = MessageButtons::Ok;
+    platform_.messageBox(box);
+}
+
+void vorel::saveForExit()
+{
+    bool timersStopped = false;
+    while (!machine::saveplayer(platform_, s)) {
+        // Nothing of the game runs behind the question.
+        if (!timersStopped) {
+            for (int i = 0; i < kTimerCount; ++i) timer(static_cast<TimerId>(i)).stop();
+            timersStopped = true;
+        }
+        MessageBoxRequest ask;
+        ask.text = "Your credits could not be saved.\r\r" + whereAndWhy(platform_) +
+                   "\r\rTry again?\rNo quits anyway, and what was not saved is lost.";
+        ask.title = kTitle;
+        ask.icon = MessageIcon::Exclamation;
+        ask.buttons = MessageButtons::YesNo;
+        ask.defaultButton = MessageAnswer::Yes;
+        if (platform_.messageBox(ask) != MessageAnswer::Yes) return;
+    }
+}
+
+} // namespace machine

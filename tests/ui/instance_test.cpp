@@ -1,0 +1,111 @@
+// One copy of the game per user: a second start finds the first and brings
+// it to the front instead of opening a second machine on the same records,
+// and a copy that was killed leaves nothing that stops the next start.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "ui/settingsstore.h"
+#include "ui/singleinstance.h"
+#include "uitest.h"
+
+namespace {
+
+using Claim = ui::SingleInstance::Claim;
+
+TEST(OneCopy, ASecondStartKnocksAndTheFirstComesToTheFront)
+{
+    QTemporaryDir runtime;
+    uitest::StartedGame game;
+    ui::MainWindow& window = game.session.window;
+    ui::SingleInstance first(runtime.path());
+    ASSERT_EQ(first.claim(), Claim::First);
+    int knocks = 0;
+    first.setOnKnock([&] {
+        ++knocks;
+        window.bringToFront();
+    });
+    window.showMinimized();
+    ASSERT_TRUE(window.isMinimized());
+    {
+        ui::SingleInstance second(runtime.path());
+        EXPECT_EQ(second.claim(), Claim::Handed);
+    }
+    ASSERT_TRUE(uitest::waitUntil([&] { return knocks == 1; }, 10000));
+    EXPECT_FALSE(window.isMinimized());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(OneCopy, ACopyThatWasKilledLeavesNothingInTheWay)
+{
+    QTemporaryDir runtime;
+    ui::SingleInstance next(runtime.path());
+    QProcess killed;
+    killed.start(QCoreApplication::applicationFilePath(), {"--hold-instance", runtime.path()});
+    ASSERT_TRUE(killed.waitForReadyRead(10000));
+    killed.kill();
+    ASSERT_TRUE(killed.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo::exists(next.lockPath()));
+    ASSERT_TRUE(QFileInfo::exists(next.socketPath()));
+
+    ASSERT_EQ(next.claim(), Claim::First);
+    int knocks = 0;
+    next.setOnKnock([&] { ++knocks; });
+    ui::SingleInstance another(runtime.path());
+    EXPECT_EQ(another.claim(), Claim::Handed);
+    EXPECT_TRUE(uitest::waitUntil([&] { return knocks == 1; }, 10000));
+}
+
+TEST(OneCopy, TheGameStartedTwiceRunsOnce)
+{
+    QTemporaryDir home;
+    const QString runtime = home.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    {
+        ui::SettingsStore store(home.filePath("config/vorel"));
+        store.write("zovev", "player1", "bank", "1234");
+        ASSERT_TRUE(store.flush());
+    }
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(VOREL_GAME);
+    ASSERT_TRUE(first.waitForStarted());
+    ASSERT_TRUE(uitest::waitUntil([&] { return QFileInfo::exists(runtime + "/vorel.socket"); }, 30000));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(VOREL_GAME);
+    ASSERT_TRUE(second.waitForFinished(30000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(5000);
+    EXPECT_EQ(ui::SettingsStore(home.filePath("config/vorel")).read("zovev", "player1", "bank"), "1234");
+}
+
+} // namespace
+
+namespace uitest {
+
+int holdInstance(const QString& folder)
+{
+    ui::SingleInstance instance(folder);
+    if (instance.claim() != Claim::First) return 2;
+    std::puts("first");
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}
+
+} // namespace uitest
