@@ -208,6 +208,7 @@ bool vorel::saveplayer()
 void vorel::playerchosen()
 {
     runMeters_ = s.meters;
+}
 
 void vorel::showcredit()
 {

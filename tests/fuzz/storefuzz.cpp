@@ -53,6 +53,7 @@ public:
     void stopSound() override {}
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest&) override { return machine::MessageAnswer::Ok; }
     int random(int) override { return 0; }
+    std::int64_t clockSeconds() override { return 0; }
     machine::ScreenSize screenSize() override { return {800, 600}; }
     void showWindow(machine::WindowId) override {}
     void unloadWindow(machine::WindowId) override {}
@@ -101,6 +102,9 @@ void readRecord(const QString& folder, const std::string& file)
     machine::readStoredNumber(bank, expected);
     if (s.bank != expected) fail("the balance is not what its text says", file);
     if (s.currentplayer != store.read("zovev", "player1", "currentplayer")) fail("the name is not what was read", file);
+    // The recent games that read write back as the same games.
+    for (const machine::GameRecord& game : s.history.games)
+        if (machine::parseGame(machine::gameText(game)) != game) fail("a game did not come back", file);
     for (int slot = 1; slot <= machine::kPlayerSlots; ++slot) machine::playername(platform, slot);
     machine::i16 notice = 0;
     machine::readnotice(platform, notice);
@@ -159,11 +163,15 @@ int main(int argc, char** argv)
                          "[General]\n[player1]\r\nbank = -1 \r\ncurrentplayer=@@at\\x263a;comment\n",
                          "[player1]\nbank=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\ncurrentplayer=@ByteArray(Ann)\n",
                          "[player1]\nbank=1, 2\ncurrentplayer=\"a\\\"b\\\\c\\n\\t\"\nwager=%U0041\n",
-                         "[notice]\nautoplay=-1\n", "[player1\nbank\n=\n[]\n[%]\n"},
+                         "[notice]\nautoplay=-1\n", "[player1\nbank\n=\n[]\n[%]\n",
+                         "[player1]\nbank=1106\ntotalbet=20\ninnotes=1000\nlinewins=106\n"
+                         "game1=t=1765500000 stops=20.5.9.12.18 lines=20 bet=1 pays=3:15/20:90 scatter=20 feature=106 "
+                         "cards=R1+/32- before=1000 after=1106\ncredits=1000 980 1106\n"},
                         {"[", "]", "[player1]", "\n", "\r\n", "=", "bank=", "currentplayer=", "\"", "\\", "\\x",
                          "\\0", ",", ";", "#", "@", "@@", "@Variant(", "@ByteArray(", "@Rect(", "@Size(", "@DateTime(",
                          ")", "%", "%U", "%25", "/", " ", "\t", "-", "2147483648", "\xc3\xa9", "\xff\xfe",
-                         std::string(1, '\0'), "\\\n"});
+                         std::string(1, '\0'), "\\\n", "game1=", "t=", "stops=", "pays=", "cards=", ":", ".",
+                         "+", "R", "B", "credits=", "99999999999999999999"});
     fuzz::Mutator names(bounds.seed + 1, {"Ann", " Ann  Lee ", "a, b", "x;y", "@Variant(0)", "\"q\"", "back\\slash",
                                           "Zo\xc3\xab", "tab\there", "#", "[s]", "="},
                         {"\"", "\\", ",", ";", "@", "=", "#", "[", "]", " ", "\t", "\r", "\n", "%", "/", "\xc3\xa9",

@@ -62,9 +62,9 @@ std::string recordOf(const machine::MachineState& s)
     return r;
 }
 
-std::string recordInStore(const QString& folder)
+// The record as a store holds it, written or about to be.
+std::string recordIn(const ui::SettingsStore& store)
 {
-    const ui::SettingsStore store(folder);
     std::string r;
     bool any = false;
     for (const char* key : kKeys) {
@@ -73,6 +73,11 @@ std::string recordInStore(const QString& folder)
         r += std::string(key) + "=" + v + "\t";
     }
     return any ? r : std::string{};
+}
+
+std::string recordInStore(const QString& folder)
+{
+    return recordIn(ui::SettingsStore(folder));
 }
 
 std::int64_t field(const std::string& record, const char* key)
@@ -117,7 +122,9 @@ int drive(const QString& folder, const QString& journalPath)
         [&] {
             saving = session.platform.store().pending(machine::kPlayerApp);
             if (!saving) return;
-            journal.line("begin " + recordOf(m.s));
+            // What the save carries: the machine writes its record with the
+            // money it holds (a decided win, a stake) already in it.
+            journal.line("begin " + recordIn(session.platform.store()));
             std::puts("saving");
             std::fflush(stdout);
         },
