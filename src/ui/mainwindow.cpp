@@ -2,6 +2,7 @@
 #include "ui/mainwindow.h"
 
 #include <QScreen>
+#include <QWindow>
 
 #include <QAction>
 #include <QApplication>
@@ -103,14 +104,22 @@ void MainWindow::syncForm()
         focusRequests_ = form.focusRequests;
         view_->setFocus();
     }
+    bool shown = false;
     if (form.visible != formVisible_) {
         formVisible_ = form.visible;
         setVisible(form.visible);
+        shown = form.visible;
     }
-    if (form.left != formLeft_ || form.top != formTop_) {
+    // The window's frame, title bar included, goes to the place, so that
+    // under a window manager the title bar stays on the screen. A window
+    // placed before it is shown is placed again once it is: only then does
+    // it know its frame.
+    if (form.left != formLeft_ || form.top != formTop_ || shown) {
         formLeft_ = form.left;
         formTop_ = form.top;
-        move(form.left / machine::kTwipsPerPixel, form.top / machine::kTwipsPerPixel);
+        const QPoint place(form.left / machine::kTwipsPerPixel, form.top / machine::kTwipsPerPixel);
+        if (QWindow* handle = windowHandle(); handle && isVisible()) handle->setFramePosition(place);
+        else move(place);
     }
 }
 

@@ -1,6 +1,8 @@
 // Making, placing and destroying the secondary windows.
 #include "ui/secondarywindows.h"
 
+#include <QWindow>
+
 #include "core/vorel.h"
 #include "ui/aboutdialog.h"
 #include "ui/historydialog.h"
@@ -36,6 +38,9 @@ void SecondaryWindows::show(machine::WindowId id)
     main_.sync(true); // the main window shows itself disabled first
     w->move(0, 0);
     w->show();
+    // Once shown it knows its frame: the frame, title bar included, at the
+    // screen's corner.
+    if (QWindow* handle = w->windowHandle()) handle->setFramePosition(QPoint(0, 0));
     w->raise();
     w->activateWindow();
 }
