@@ -43,13 +43,6 @@ public:
     // nothing, so each payline is one look-up per reel.
     std::int32_t featureLine(const Stops& s, int line) const { return featureLineOf(rows(s), line); }
 
-    // Line pays per credit of paylines 1..lines of one game, summed.
-    std::int64_t paidLines(const Stops& s, int lines) const;
-    std::int64_t featureLines(const Stops& s, int lines) const;
-
-    // Multiplier of the total bet that the scatters in view at `s` pay.
-    int scatterMultiplierAt(const Stops& s) const;
-
 private:
     LineMath();
 
@@ -82,27 +75,14 @@ private:
         return pay;
     }
 
-    // The pay pattern of each payline (see patternPay).
-    void paidIndices(const Rows& r, std::uint8_t (&index)[32]) const;
-
     // Codes per reel and stop for paylines 0..19, padded.
     alignas(32) std::uint8_t code_[kReels][kStops][32];
     std::uint8_t scatters_[kReels][kStops];
     bool wild_[kStops];
     bool mark_[kStops];
-    int multiplier_[kReels + 1]; // scatter pays by number in view
     std::int32_t paid16_[13 * 16]; // by pay pattern; codes other than 1..10 pay nothing
     // [feature symbol's reel - 1][symbol code 0..12][holders, bit r - 1 for reel r]
     std::int32_t free_[kReels][13][32];
 };
-
-// Wins per credit per line of one game at `lines` paylines.
-struct GameWins {
-    std::int64_t paid = 0;    // lines and scatters
-    std::int64_t feature = 0; // the fifteen free games, when triggered
-    bool trigger = false;
-};
-
-GameWins gameWins(const LineMath& m, const Stops& s, int lines);
 
 } // namespace vorelmath
