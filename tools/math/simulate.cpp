@@ -64,6 +64,21 @@ struct Slot {
     std::uint32_t feature = kNoFeature;   // the fifteen free games, when triggered
 };
 
+// Slots first .. first + kBatch - 1. Compiled also for processors with the
+// x86-64-v3 instructions (BMI2 shifts and multiplies without fixed
+// registers), which the loader picks where it can.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
+void fill(Slot* slots, std::uint64_t first, const machine::RandomStream& stream, int lines, std::uint32_t betperline)
+{
+    for (std::size_t i = 0; i < kBatch; ++i) {
+        const SlotOutcome o = outcomeOf(stream, first + i, lines);
+        slots[i].win = static_cast<std::uint32_t>(o.paid) * betperline;
+        slots[i].feature = o.trigger ? static_cast<std::uint32_t>(o.feature) * betperline : Slot::kNoFeature;
+    }
+}
+
 // A ring of batches of slots, filled ahead by worker threads and consumed in
 // order by the payout control.
 class SlotPipeline {
@@ -114,12 +129,7 @@ private:
                 ring_[index % kRing].ready = false;
             }
             Batch& b = ring_[index % kRing];
-            const std::uint64_t first = index * kBatch;
-            for (std::size_t i = 0; i < kBatch; ++i) {
-                const SlotOutcome o = outcomeOf(stream_, first + i, lines_);
-                b.slots[i].win = static_cast<std::uint32_t>(o.paid) * betperline_;
-                b.slots[i].feature = o.trigger ? static_cast<std::uint32_t>(o.feature) * betperline_ : Slot::kNoFeature;
-            }
+            fill(b.slots.data(), index * kBatch, stream_, lines_, betperline_);
             {
                 std::lock_guard lock(mutex_);
                 b.index = index;
@@ -140,6 +150,36 @@ private:
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
+
+// What a list of wins adds to the tallies.
+struct Tallies {
+    std::uint32_t above[kBuckets - 1] = {}; // wins above each bucket threshold
+    std::uint32_t largest = 0;
+    unsigned __int128 squares = 0;
+};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("arch=x86-64-v3", "default")))
+#endif
+void tallyWins(const std::uint32_t* wins, std::size_t n, const std::uint32_t (&threshold)[kBuckets - 1], Tallies& t)
+{
+    std::uint32_t above[kBuckets - 1] = {};
+    std::uint32_t largest = 0;
+    for (std::size_t begin = 0; begin < n; begin += 256) {
+        // 256 squares below 2^64 / 256 each add up within 64 bits.
+        const std::size_t stop = std::min(n, begin + 256);
+        std::uint64_t squares = 0;
+        for (std::size_t i = begin; i < stop; ++i) {
+            const std::uint32_t w = wins[i];
+            squares += static_cast<std::uint64_t>(w) * w;
+            largest = std::max(largest, w);
+            for (int k = 0; k < kBuckets - 1; ++k) above[k] += w > threshold[k];
+        }
+        t.squares += squares;
+    }
+    for (int k = 0; k < kBuckets - 1; ++k) t.above[k] += above[k];
+    t.largest = std::max(t.largest, largest);
+}
 
 // The player's side of a run: the slots walked in order, the payout control
 // deciding on each trigger, and the tallies of the games that stand. A walk
@@ -225,22 +265,11 @@ private:
     // Hits, buckets, the largest win and the sum of the squared wins.
     void tally(const std::uint32_t* wins, std::size_t n)
     {
-        std::uint32_t above[kBuckets - 1] = {};
-        std::uint32_t largest = 0;
-        for (std::size_t begin = 0; begin < n; begin += 256) {
-            // 256 squares below 2^64 / 256 each add up within 64 bits.
-            const std::size_t stop = std::min(n, begin + 256);
-            std::uint64_t squares = 0;
-            for (std::size_t i = begin; i < stop; ++i) {
-                const std::uint32_t w = wins[i];
-                squares += static_cast<std::uint64_t>(w) * w;
-                largest = std::max(largest, w);
-                for (int t = 0; t < kBuckets - 1; ++t) above[t] += w > threshold_[t];
-            }
-            sumWin2_ += squares;
-        }
-        for (int t = 0; t < kBuckets - 1; ++t) above_[t] += above[t];
-        r_.largestWin = std::max<std::int64_t>(r_.largestWin, largest);
+        Tallies t;
+        tallyWins(wins, n, threshold_, t);
+        for (int i = 0; i < kBuckets - 1; ++i) above_[i] += t.above[i];
+        sumWin2_ += t.squares;
+        r_.largestWin = std::max<std::int64_t>(r_.largestWin, t.largest);
     }
 
     const SimulateOptions& o_;
