@@ -15,7 +15,6 @@
 
 #include "core/random.h"
 #include "reels/payoutcontrol.h"
-#include "linemath.h"
 #include "par.h"
 
 namespace vorelmath {
