@@ -1,8 +1,10 @@
 // The paid game and the feature's free games evaluated straight from the five
-// stops, for playing games in bulk (the tools, the benchmarks). Per reel and
-// stop, the paylines on which the reel's cell holds reel 3's symbol are kept
-// as 20-bit masks, worked out at compile time from the strips, the paylines
-// and the pays of reeldata.h; runs from each edge are then a few ANDs. The
+// stops, for playing games in bulk (the tools, the benchmarks). Every paying
+// run contains reel 3, so on each payline only reel 3's symbol can pay; per
+// stop of reel 3 and stop of each other reel, the paylines on which that
+// reel holds reel 3's symbol are kept as a bit mask, worked out at compile
+// time from the strips, the paylines and the pays of reeldata.h. Runs from
+// each edge are then a few ANDs, and their pay one multiplication. The
 // results are those of the line-sum fill and its evaluations (reeltable.h),
 // which the machine itself keeps: it builds its table as before.
 #pragma once
@@ -149,7 +151,8 @@ struct Runs {
 using Stops = Array1<int, kReels>;
 
 // The runs by the masks of the paylines on which reels 1, 2, 4 and 5 hold
-// reel 3's symbol (reel 3's own paying cells: `on3`).
+// reel 3's symbol (each within the paylines on which reel 3 shows a paying
+// symbol and that are played).
 [[gnu::always_inline]] inline Runs runsOf(Mask h1, Mask h2, Mask h4, Mask h5)
 {
     const Mask left = h1 & h2;  // reels 1, 2, 3
@@ -167,8 +170,9 @@ using Stops = Array1<int, kReels>;
 // The pay per credit of the paylines in m, each a run of reel 3's symbol on
 // it: the paylines are counted per row of reel 3 (a popcount per 16-bit
 // lane) and one multiplication weighs the three counts by the rows' pays
-// (`rowPays`), whose sum lands in bits 32..47. Each count is at most 7 and
-// each pay at most 1000, so no lane of the product overflows into the next.
+// (`rowPays`, in the opposite lane order), so that their sum lands in bits
+// 32..47. That sum is at most 20 lines times 1000 and the partial products
+// below it at most 13 times 1000 per lane, so no lane carries into the next.
 [[gnu::always_inline]] inline std::int32_t rowPay(Mask m, std::uint64_t pays)
 {
     m = m - ((m >> 1) & 0x5555555555555555ULL);
