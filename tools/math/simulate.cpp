@@ -221,7 +221,8 @@ public:
             }
             won += win;
             wins[n++] = win;
-            losing = win > 0 ? 0 : losing + 1;
+            // Without a branch: four games in ten win something.
+            losing = (losing + 1) & (std::uint64_t{0} - (win == 0));
             longest = std::max(longest, losing);
         }
         r_.games = games + n;
