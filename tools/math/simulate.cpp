@@ -2,7 +2,6 @@
 #include "simulate.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -55,9 +54,10 @@ constexpr std::size_t kBatch = 1 << 14;
 constexpr std::size_t kRing = 8;
 
 // A slot as the ledger reads it, in credits at the bet played. Wins stay
-// below 2^32: 20 lines of five Cowries with scatters and all the free games
-// pay at most 120,200 credits per credit bet per line, and a line takes at
-// most 1000 credits.
+// below 2^32: a paid game with its fifteen free games pays at most 120,200
+// times the bet per line (20 lines of 1000 and five scatters, then 1000 per
+// line for each of the five reels the feature symbol stands on), and the bet
+// per line is at most 1000.
 struct Slot {
     static constexpr std::uint32_t kNoFeature = UINT32_MAX;
     std::uint32_t win = 0;                // the paid game
