@@ -100,15 +100,28 @@ void evaluatePaidAt(const Stops& st, int lines, int betperline, LineWins& w)
     // and four more for a run ending on reel 5 (7 and 8).
     const Mask right = r.threeRight | r.fourRight;
     const Mask four = r.four();
+    auto kindAt = [&](int i) {
+        return 3 + static_cast<int>((four >> i) & 1) + 2 * static_cast<int>((r.five >> i) & 1) +
+               4 * static_cast<int>((right >> i) & 1);
+    };
     Mask won = r.any();
+    // Most games win on no payline or on one, in a proportion no branch
+    // predicts; the first winning payline is entered without a branch (a
+    // game without a win rewrites payline 1 as it stands), the others in a loop.
+    {
+        const int all = -static_cast<int>(won != 0); // all bits set when some payline won
+        const int i = __builtin_ctzll(won | Mask{1} << 63); // bit 63 is no payline
+        const int line = ((kTables.lineAt[i] + 1) & all) | (1 & ~all);
+        w.winline[line] = static_cast<std::int16_t>(line & all);
+        w.linekind[line] = static_cast<std::int16_t>((kindAt(i) & all) | (w.linekind[line] & ~all));
+        won &= won - 1;
+    }
     while (won) {
         const int i = __builtin_ctzll(won);
         won &= won - 1;
         const int line = kTables.lineAt[i] + 1;
-        const int kind = 3 + static_cast<int>((four >> i) & 1) + 2 * static_cast<int>((r.five >> i) & 1) +
-                         4 * static_cast<int>((right >> i) & 1);
         w.winline[line] = static_cast<std::int16_t>(line);
-        w.linekind[line] = static_cast<std::int16_t>(kind);
+        w.linekind[line] = static_cast<std::int16_t>(kindAt(i));
     }
 }
 
