@@ -1,19 +1,15 @@
-// The cycle enumerations. The fast one walks reels 1-2-3 once per prefix and
-// adds reels 4 and 5 per payline from precomputed symbol codes; all five lines
-// settings come out of one walk as prefix sums over paylines 1..20.
+// The cycle enumerations. The fast one evaluates each game from its stops'
+// payline masks, once per lines setting, and tallies games that neither win
+// nor trigger in bulk.
 #include "par.h"
 
 #include <atomic>
 #include <cmath>
 #include <thread>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include "linemath.h"
 #include "reels/paytable.h"
 #include "reels/reeltable.h"
+#include "reels/stopmasks.h"
 
 namespace vorelmath {
 
@@ -117,89 +113,38 @@ ParTallies runParallel(std::size_t count, int threads, Task task)
 
 } // namespace
 
-namespace {
-
-// out[l] = in[l] | bit where row[l] == a[l], for the 32 padded paylines.
-inline void markHolders(const std::uint8_t* row, const std::uint8_t* a, std::uint8_t bit, const std::uint8_t* in,
-                        std::uint8_t* out)
-{
-#if defined(__SSE2__)
-    const __m128i b = _mm_set1_epi8(static_cast<char>(bit));
-    for (int h = 0; h < 32; h += 16) {
-        auto load = [h](const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + h)); };
-        const __m128i held = _mm_and_si128(_mm_cmpeq_epi8(load(row), load(a)), b);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + h), _mm_or_si128(load(in), held));
-    }
-#else
-    for (int l = 0; l < 32; ++l) out[l] = static_cast<std::uint8_t>(in[l] | (row[l] == a[l] ? bit : 0));
-#endif
-}
-
-} // namespace
-
 ParTallies parFast(const StopSet& set, int threads, const LineSettings& settings)
 {
-    const LineMath& m = LineMath::get();
+    namespace sm = machine::stopmasks;
     const auto& st = set.stops;
     const std::size_t tasks = st[0].size() * st[1].size();
     return runParallel(tasks, threads, [&](std::size_t task, ParTallies& tallies) {
-        Stops s{};
-        s[0] = st[0][task / st[1].size()];
-        s[1] = st[1][task % st[1].size()];
+        sm::Stops s;
+        s[1] = st[0][task / st[1].size()];
+        s[2] = st[1][task % st[1].size()];
         // Games that win nothing and do not trigger, tallied at the end.
-        std::uint64_t blanks[kLineSettings.size()] = {};
-        for (int s3 : st[2]) {
-            s[2] = s3;
-            // Per payline: reel 3's symbol and whether reels 1 and 2 hold it.
-            const std::uint8_t* a = m.codes(2, s3);
-            const std::uint8_t* c1 = m.codes(0, s[0]);
-            const std::uint8_t* c2 = m.codes(1, s[1]);
-            alignas(16) std::uint8_t pattern3[32];
-            for (int l = 0; l < 32; ++l)
-                pattern3[l] = static_cast<std::uint8_t>((a[l] << 4) | ((c1[l] == a[l] || c1[l] == kWildCode) ? 1 : 0) |
-                                                        (c2[l] == a[l] ? 2 : 0));
-            const int scat123 = m.scatters(0, s[0]) + m.scatters(1, s[1]) + m.scatters(2, s3);
-            for (int s4 : st[3]) {
-                s[3] = s4;
-                alignas(16) std::uint8_t pattern4[32];
-                markHolders(m.codes(3, s4), a, 4, pattern3, pattern4);
-                const int scat1234 = scat123 + m.scatters(3, s4);
+        std::uint64_t blanks = 0;
+        for (int s3 : st[2])
+            for (int s4 : st[3])
                 for (int s5 : st[4]) {
-                    s[4] = s5;
-                    alignas(16) std::uint8_t pattern[32];
-                    markHolders(m.codes(4, s5), a, 8, pattern4, pattern);
-                    std::int64_t line[5];
-                    std::int64_t sum = 0;
-                    int l = 0;
-                    for (int g = 0; g < 5; ++g) {
-                        for (; l < settings[static_cast<std::size_t>(g)]; ++l) sum += m.patternPay(pattern[l]);
-                        line[g] = sum;
-                    }
-                    const int mult = machine::scatterMultiplier(scat1234 + m.scatters(4, s5));
-                    const bool trigger = m.triggers(s);
-                    if (!trigger && mult == 0 && sum == 0) {
-                        for (auto& b : blanks) ++b;
+                    s[3] = s3, s[4] = s4, s[5] = s5;
+                    const sm::Runs all = sm::paidRuns(s, kLines);
+                    const int multiplier = machine::scatterMultiplier(sm::scattersAt(s));
+                    const bool trigger = sm::triggersAt(s);
+                    if (!all.any() && multiplier == 0 && !trigger) {
+                        ++blanks;
                         continue;
                     }
-                    std::int64_t feature[5] = {};
-                    if (trigger) {
-                        std::int64_t fsum = 0;
-                        int fl = 0;
-                        for (int g = 0; g < 5; ++g) {
-                            for (; fl < settings[static_cast<std::size_t>(g)]; ++fl) fsum += m.featureLine(s, fl);
-                            feature[g] = fsum;
-                        }
-                    }
-                    for (std::size_t g = 0; g < 5; ++g) {
+                    for (std::size_t g = 0; g < settings.size(); ++g) {
                         const int lines = settings[g];
-                        tallies[g].add(line[g] + mult * lines, line[g], feature[g], trigger, lines);
+                        const std::int64_t line = sm::runsPay(sm::paidRuns(s, lines), s3);
+                        const std::int64_t feature = trigger ? sm::featurePay(s, lines) : 0;
+                        tallies[g].add(line + multiplier * lines, line, feature, trigger, lines);
                     }
                 }
-            }
-        }
-        for (std::size_t g = 0; g < 5; ++g) {
-            tallies[g].games += blanks[g];
-            tallies[g].buckets[0] += blanks[g];
+        for (auto& t : tallies) {
+            t.games += blanks;
+            t.buckets[0] += blanks;
         }
     });
 }

@@ -1,7 +1,8 @@
 // Exact figures over the whole game cycle: every combination of the five
 // reels' stops, each lines setting at one credit per line, no payout control.
-// Two ways to the same integers: a fast one over the per-payline pay patterns
-// and a plain one that fills and evaluates every game as the machine does.
+// Two ways to the same integers: a fast one from the stops' payline masks
+// (reels/stopmasks.h) and a plain one that fills and evaluates every game as
+// the machine does.
 #pragma once
 
 #include <array>
@@ -9,6 +10,12 @@
 #include <vector>
 
 namespace vorelmath {
+
+inline constexpr int kReels = 5;
+inline constexpr int kStops = 22;
+inline constexpr int kLines = 20;
+
+using Stops = std::array<int, kReels>; // stops of reels 1..5 at index 0..4, each 1..22
 
 inline constexpr std::array<int, 5> kLineSettings = {1, 5, 10, 15, 20};
 

@@ -4,8 +4,9 @@
 // random(22) + 1), so a sequential reader of the same stream (a scripted
 // platform calling Random::below) sees exactly the draws the machine would
 // take. A withheld feature's game is replayed with the next slot. The slots'
-// outcomes are computed in parallel batches ahead of time; the payout control,
-// which depends on the running totals, walks them in order on one thread.
+// outcomes are computed in parallel batches ahead of time, from the stops'
+// payline masks (reels/stopmasks.h); the payout control, which depends on the
+// running totals, walks them in order on one thread.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 
 #include "core/random.h"
 #include "reels/payoutcontrol.h"
-#include "linemath.h"
 #include "par.h"
 
 namespace vorelmath {
@@ -33,8 +33,8 @@ struct SimulateOptions {
 
 // A game slot's outcome at one credit per line.
 struct SlotOutcome {
-    std::int64_t paid = 0;
-    std::int64_t feature = 0;
+    std::int32_t paid = 0;    // lines and scatters
+    std::int32_t feature = 0; // the fifteen free games, when triggered
     bool trigger = false;
 };
 
@@ -42,7 +42,7 @@ struct SlotOutcome {
 using machine::withholdsFeature;
 
 Stops slotStops(const machine::RandomStream& stream, std::uint64_t slot);
-SlotOutcome slotOutcome(const LineMath& m, const machine::RandomStream& stream, std::uint64_t slot, int lines);
+SlotOutcome slotOutcome(const machine::RandomStream& stream, std::uint64_t slot, int lines);
 
 struct RunningPoint {
     std::uint64_t games;

@@ -66,7 +66,6 @@ TEST_P(Level, MachineAndSimulationWinTheSameGameByGame)
     const MachineRun run = playMachine(seed, level, games);
 
     // The same games from the simulation's own parts, slot by slot.
-    const auto& math = vorelmath::LineMath::get();
     const machine::RandomStream stream(seed);
     std::uint64_t slot = 0;
     std::int64_t won = 0, wagered = 0;
@@ -74,7 +73,7 @@ TEST_P(Level, MachineAndSimulationWinTheSameGameByGame)
     for (int n = 0; n < games; ++n) {
         vorelmath::SlotOutcome o;
         for (;;) {
-            o = vorelmath::slotOutcome(math, stream, slot++, 20);
+            o = vorelmath::slotOutcome(stream, slot++, 20);
             if (!o.trigger) break;
             if (!vorelmath::withholdsFeature(won + o.paid, wagered + 20, 1, level)) break;
         }

@@ -67,6 +67,7 @@ SimulateResult referenceRun(const SimulateOptions& o)
         losing = win > 0 ? 0 : losing + 1;
         r.longestLosingStreak = std::max(r.longestLosingStreak, losing);
         r.largestWin = std::max(r.largestWin, win);
+        r.sumWin2 += static_cast<double>(win) * static_cast<double>(win);
         ++r.buckets[static_cast<std::size_t>(bucketOf(win, totalBet))];
     }
     r.slots = random.position() / 5;
@@ -84,6 +85,7 @@ void expectSameRun(const SimulateResult& a, const SimulateResult& b)
     EXPECT_EQ(a.withheld, b.withheld);
     EXPECT_EQ(a.longestLosingStreak, b.longestLosingStreak);
     EXPECT_EQ(a.largestWin, b.largestWin);
+    EXPECT_EQ(a.sumWin2, b.sumWin2); // exact: the sums stay far below 2^53
     EXPECT_EQ(a.buckets, b.buckets);
 }
 
