@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "reels/paylines.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -22,7 +24,7 @@
 
 namespace machine::linesumrow {
 
-inline constexpr int kLines = 20;
+inline constexpr int kLines = kPaylines;
 using Row = std::array<std::int32_t, kLines>;
 
 // row += add, lane by lane. Written with the compiler's generic vectors, so a

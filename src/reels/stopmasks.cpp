@@ -95,6 +95,7 @@ void evaluatePaidAt(const Stops& st, int lines, int betperline, LineWins& w)
     assert(validStops(st) && lines >= 1 && lines <= kLines);
     const Runs r = paidRuns(st, lines);
     w.winline.fill(0);
+    w.linepay.fill(0);
     w.gamewin = (kTables.scatterMultiplier[scattersAt(st)] * lines + runsPay(r, st[3])) * betperline;
     // The kinds: 3 for a three, one more for a four, two more for a five,
     // and four more for a run ending on reel 5 (7 and 8).
@@ -103,6 +104,11 @@ void evaluatePaidAt(const Stops& st, int lines, int betperline, LineWins& w)
     auto kindAt = [&](int i) {
         return 3 + static_cast<int>((four >> i) & 1) + 2 * static_cast<int>((r.five >> i) & 1) +
                4 * static_cast<int>((right >> i) & 1);
+    };
+    // A run pays reel 3's symbol: 3 for a three, 4 for a four, 5 for a five.
+    auto payAt = [&](int i, int line) {
+        const int run = 3 + static_cast<int>((four >> i) & 1) + 2 * static_cast<int>((r.five >> i) & 1);
+        return kTables.pay[kTables.symbol[2][st[3]][line - 1]][run - 3] * betperline;
     };
     Mask won = r.any();
     // Most games win on no payline or on one, in a proportion no branch
@@ -114,6 +120,7 @@ void evaluatePaidAt(const Stops& st, int lines, int betperline, LineWins& w)
         const int line = ((kTables.lineAt[i] + 1) & all) | (1 & ~all);
         w.winline[line] = static_cast<std::int16_t>(line & all);
         w.linekind[line] = static_cast<std::int16_t>((kindAt(i) & all) | (w.linekind[line] & ~all));
+        w.linepay[line] = payAt(i, line) & all;
         won &= won - 1;
     }
     while (won) {
@@ -122,6 +129,7 @@ void evaluatePaidAt(const Stops& st, int lines, int betperline, LineWins& w)
         const int line = kTables.lineAt[i] + 1;
         w.winline[line] = static_cast<std::int16_t>(line);
         w.linekind[line] = static_cast<std::int16_t>(kindAt(i));
+        w.linepay[line] = payAt(i, line);
     }
 }
 

@@ -13,13 +13,14 @@
 #include <cstdint>
 
 #include "core/array1.h"
+#include "reels/paylines.h"
 #include "reels/reeldata.h"
 #include "reels/reeltable.h"
 #include "reels/symbols.h"
 
 namespace machine::stopmasks {
 
-inline constexpr int kLines = 20;
+inline constexpr int kLines = kPaylines;
 
 // A set of paylines, one bit each, grouped by the row they take on reel 3:
 // the paylines through reel 3's row r are bits 16 (r - 1) + 0, 1, ... in

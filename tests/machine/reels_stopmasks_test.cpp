@@ -49,12 +49,13 @@ LineWins staleWins()
     w.gamewin = -5;
     w.winline.fill(-3);
     w.linekind.fill(-7);
+    w.linepay.fill(-11);
     return w;
 }
 
 bool sameWins(const LineWins& a, const LineWins& b)
 {
-    return a.gamewin == b.gamewin && a.winline == b.winline && a.linekind == b.linekind;
+    return a.gamewin == b.gamewin && a.winline == b.winline && a.linekind == b.linekind && a.linepay == b.linepay;
 }
 
 bool sameWindow(const ReelTable& a, const ReelTable& b)
@@ -80,7 +81,7 @@ std::string checkPaid(const ReelTable& t, const Stops& st)
         sm::evaluatePaidAt(st, lines, bet, fast);
         if (!sameWins(plain, fast))
             return describe(st, lines) + ": gamewin " + std::to_string(plain.gamewin) + " / " +
-                   std::to_string(fast.gamewin) + " or a winline or linekind differs";
+                   std::to_string(fast.gamewin) + " or a winline, linekind or linepay differs";
         const sm::PaidPay p = sm::paidPay(st, lines);
         if (p.total() * bet != plain.gamewin || p.scatter != scatterMultiplier(t.scatters) * lines ||
             p.trigger != (t.featurecount > 1))

@@ -1,8 +1,11 @@
 // Parsing and checking the command line.
 #include "options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <thread>
+
+#include "reels/payoutcontrol.h"
 
 namespace vorelmath {
 
@@ -76,7 +79,8 @@ Options parseOptions(const std::vector<std::string>& args)
         } else if (a == "--level" && simulate) {
             const std::string& v = value();
             o.level = static_cast<int>(number(a, v, 0, 1000));
-            if (o.level != 100 && o.level != 150 && o.level != 180)
+            if (std::find(machine::kPayoutLevels.begin(), machine::kPayoutLevels.end(), o.level) ==
+                machine::kPayoutLevels.end())
                 throw UsageError("--level must be 100, 150 or 180, not " + v);
             haveLevel = true;
         } else if (a == "--lines" && simulate) {

@@ -9,15 +9,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "reels/paylines.h"
+#include "reels/reeldata.h"
+#include "reels/symbols.h"
+
 namespace vorelmath {
 
-inline constexpr int kReels = 5;
-inline constexpr int kStops = 22;
-inline constexpr int kLines = 20;
+inline constexpr int kReels = machine::kReels;
+inline constexpr int kStops = machine::kStops;
+inline constexpr int kLines = machine::kPaylines;
 
 using Stops = std::array<int, kReels>; // stops of reels 1..5 at index 0..4, each 1..22
 
-inline constexpr std::array<int, 5> kLineSettings = {1, 5, 10, 15, 20};
+// The lines settings the machine offers, from its own table.
+inline constexpr auto kLineSettings = machine::reeldata::kLineSettings;
 
 // Wins per game in multiples of the total bet: 0, (0,1], (1,2], (2,5],
 // (5,10], (10,50], (50,100], above 100.
