@@ -12,11 +12,18 @@ namespace {
 
 constexpr const char* kTitle = "Roder_vorel";
 
-std::string whereAndWhy(Platform& platform)
+// "Your credits could not be saved.", where and why, and what comes next.
+MessageBoxRequest failureBox(Platform& platform, const char* next, MessageButtons buttons)
 {
     std::string problem = platform.storeProblem();
     if (problem.empty()) problem = "The store did not take the whole record.";
-    return problem;
+    MessageBoxRequest box;
+    box.text = "Your credits could not be saved.\r\r" + problem + "\r\r" + next;
+    box.title = kTitle;
+    box.icon = MessageIcon::Exclamation;
+    box.buttons = buttons;
+    box.defaultButton = buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    return box;
 }
 
 } // namespace
@@ -30,13 +37,8 @@ void vorel::reportSaveFailure(bool saved)
     }
     if (saveFailureTold_) return;
     saveFailureTold_ = true;
-    MessageBoxRequest box;
-    box.text = "Your credits could not be saved.\r\r" + whereAndWhy(platform_) +
-               "\r\rThe game goes on, and every later save tries again.";
-    box.title = kTitle;
-    box.icon = MessageIcon::Exclamation;
-    box.buttons = MessageButtons::Ok;
-    platform_.messageBox(box);
+    platform_.messageBox(
+        failureBox(platform_, "The game goes on, and every later save tries again.", MessageButtons::Ok));
 }
 
 void vorel::saveForExit()
@@ -48,13 +50,8 @@ void vorel::saveForExit()
             for (int i = 0; i < kTimerCount; ++i) timer(static_cast<TimerId>(i)).stop();
             timersStopped = true;
         }
-        MessageBoxRequest ask;
-        ask.text = "Your credits could not be saved.\r\r" + whereAndWhy(platform_) +
-                   "\r\rTry again?\rNo quits anyway, and what was not saved is lost.";
-        ask.title = kTitle;
-        ask.icon = MessageIcon::Exclamation;
-        ask.buttons = MessageButtons::YesNo;
-        ask.defaultButton = MessageAnswer::Yes;
+        const MessageBoxRequest ask = failureBox(
+            platform_, "Try again?\rNo quits anyway, and what was not saved is lost.", MessageButtons::YesNo);
         if (platform_.messageBox(ask) != MessageAnswer::Yes) return;
     }
 }
