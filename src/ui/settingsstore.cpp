@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <algorithm>
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -193,10 +195,21 @@ std::string SettingsStore::flushFile(std::string_view app, const Values& values)
 
     const QString lockPath = path + QStringLiteral(".lock");
     {
-        clearAbandonedRemovalLocks(lockPath);
         QLockFile lock(lockPath);
         lock.setStaleLockTime(kStaleLockMs);
-        if (!lock.tryLock(kLockWaitMs)) return lockProblem(lock, folder_, lockPath);
+        // An abandoned removal lock may come of age during the wait (a writer
+        // killed while it was taking over a stale lock leaves both): it is
+        // looked for again on every try.
+        QElapsedTimer waited;
+        waited.start();
+        bool locked = false;
+        while (!locked) {
+            clearAbandonedRemovalLocks(lockPath);
+            const qint64 left = kLockWaitMs - waited.elapsed();
+            if (left <= 0) break;
+            locked = lock.tryLock(static_cast<int>(std::min<qint64>(left, 100)));
+        }
+        if (!locked) return lockProblem(lock, folder_, lockPath);
     } // released: QSettings takes it next, and finds it free
 
     const FileStamp before = stamp(path);

@@ -249,7 +249,16 @@ TEST_P(LockLeftByAKill, IsTakenOver)
         const fs::path p = QFile::encodeName(path).toStdString();
         fs::last_write_time(p, fs::last_write_time(p) - std::chrono::seconds(2));
     };
-    if (left == "a dead writer's lock" || left == "an empty removal lock") {
+    auto emptyAndNew = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    if (left == "a fresh empty lock and removal lock") {
+        // A writer killed while it took over a stale lock, a moment ago:
+        // both come of age during the save's wait.
+        emptyAndNew(lock);
+        emptyAndNew(lock + ".rmlock");
+    } else if (left == "a dead writer's lock" || left == "an empty removal lock") {
         QProcess holder;
         holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", lock});
         ASSERT_TRUE(holder.waitForReadyRead(10000));
@@ -267,7 +276,8 @@ TEST_P(LockLeftByAKill, IsTakenOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LockLeftByAKill,
-                         ::testing::Values("a dead writer's lock", "an empty lock", "an empty removal lock"),
+                         ::testing::Values("a dead writer's lock", "an empty lock", "an empty removal lock",
+                                           "a fresh empty lock and removal lock"),
                          [](const auto& info) {
                              std::string name;
                              bool word = true;
