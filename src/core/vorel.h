@@ -198,7 +198,7 @@ public:
     // A secondary window has gone: the cabinet takes input again.
     void windowclosed(WindowId id);
 
-    // The play button of the current bet per line (1..6), 0 if none.
+    // The play button of the current bet per line (1..kBetLevels), 0 if none.
     int playButtonForBet() const;
 
     // What the machine is doing, and the one gate every input asks.
