@@ -38,7 +38,7 @@ void vorel::autoplayon_MouseDown()
 
     // The notice is shown once per store, ever.
     readnotice(platform_, s.noticeshown);
-    if (s.noticeshown == 0) platform_.messageBox(autoplayNotice());
+    if (s.noticeshown == 0) messageBox(autoplayNotice());
     s.noticeshown = kTrue;
     writenotice(platform_);
 

@@ -37,7 +37,7 @@ void vorel::reportSaveFailure(bool saved)
     }
     if (saveFailureTold_) return;
     saveFailureTold_ = true;
-    platform_.messageBox(
+    messageBox(
         failureBox(platform_, "The game goes on, and every later save tries again.", MessageButtons::Ok));
 }
 
@@ -52,7 +52,7 @@ void vorel::saveForExit()
         }
         const MessageBoxRequest ask = failureBox(
             platform_, "Try again?\rNo quits anyway, and what was not saved is lost.", MessageButtons::YesNo);
-        if (platform_.messageBox(ask) != MessageAnswer::Yes) return;
+        if (messageBox(ask) != MessageAnswer::Yes) return;
     }
 }
 

@@ -182,6 +182,18 @@ void vorel::shutdown()
     platform_.endProcess();
 }
 
+MessageAnswer vorel::messageBox(const MessageBoxRequest& box)
+{
+    struct Open {
+        int& count;
+        explicit Open(int& c) : count(c) { ++count; }
+        ~Open() { --count; }
+        Open(const Open&) = delete;
+        Open& operator=(const Open&) = delete;
+    } open(boxesOpen_);
+    return platform_.messageBox(box);
+}
+
 void vorel::settleheldmoney()
 {
     if (held_.empty()) return;

@@ -203,7 +203,12 @@ public:
 
     // What the machine is doing, and the one gate every input asks.
     Mode mode() const { return mode_; }
-    bool may(Action action) const { return permits(mode_, action); }
+    // While one of the machine's message boxes waits for its answer, only the
+    // way out is open: the window's loop runs the timers meanwhile, and
+    // nothing may start behind the box where the player cannot stop it.
+    bool may(Action action) const { return boxesOpen_ == 0 ? permits(mode_, action) : action == Action::Exit; }
+    // Every message box of the machine's and its windows' goes through here.
+    MessageAnswer messageBox(const MessageBoxRequest& box);
     // Money the player owns outside `bank`.
     const HeldMoney& held() const { return held_; }
     // Credits everything held (before the player changes, and at exit) and
@@ -246,6 +251,8 @@ private:
     HeldMoney held_;
     // The player has been told that saving fails.
     bool saveFailureTold_ = false;
+    // Message boxes waiting for their answer (one inside another is possible).
+    int boxesOpen_ = 0;
 
     // The gamble: each bet's draw and what the card makes of the stake, the
     // reveal, the history row, and its two ways out.

@@ -195,7 +195,7 @@ bool frmvoreloptions::player1_KeyPress(int key)
     if (!loaded) return true;
     if (key != kEnter) return true;
     if (player1.empty() || characterCount(player1) > kLongestName) {
-        platform_.messageBox(notice(player1.empty() ? "Nothing Entered" : "Name Too Long"));
+        main_.messageBox(notice(player1.empty() ? "Nothing Entered" : "Name Too Long"));
         player1.clear();
         lblcurrentplayer = "Current Player  " + upperName(s_.currentplayer);
         return false;
@@ -249,7 +249,7 @@ void frmvoreloptions::Btndeletedetails_Click()
     ask.icon = MessageIcon::Critical;
     ask.buttons = MessageButtons::YesNo;
     ask.defaultButton = MessageAnswer::No;
-    if (platform_.messageBox(ask) != MessageAnswer::Yes) {
+    if (main_.messageBox(ask) != MessageAnswer::Yes) {
         Form_QueryUnload();
         return;
     }
@@ -316,7 +316,7 @@ void frmvoreloptions::cmdlargescreen_Click()
         main_.form.left = 0;
         main_.form.top = 0;
     } else {
-        platform_.messageBox(notice("Already 800 X 600 resolution !!\r"));
+        main_.messageBox(notice("Already 800 X 600 resolution !!\r"));
     }
     Form_QueryUnload();
 }

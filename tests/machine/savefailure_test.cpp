@@ -1,12 +1,14 @@
 // A record that does not get to the store: the player is told once, in the
 // game's own message box, with the folder and the reason; every later save
 // tries again; at the way out the player chooses between trying again and
-// leaving anyway, and nothing of the game runs behind that question.
+// leaving anyway, and nothing of the game runs behind that question. While
+// the player reads the box nothing starts behind it, autoplay included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "support/game.h"
+#include "support/stops.h"
 
 namespace {
 
@@ -97,6 +99,43 @@ TEST(SaveFailure, AtTheWayOutThePlayerMayQuitAnywayAndNothingRunsMeanwhile)
     for (int t = 0; t < machine::kTimerCount; ++t)
         EXPECT_FALSE(g.platform.timerRunning(static_cast<machine::TimerId>(t))) << t;
     EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), saved);
+}
+
+// The box is modal, but the window's loop runs its timers meanwhile: autoplay
+// must not play the player's credit while the player cannot reach AUTO OFF.
+// A feature that ends under autoplay offers the next game at once, so its
+// failed save is where a game could start behind the box.
+TEST(SaveFailure, NothingStartsBehindTheBoxAndAutoplayGoesOnAfterIt)
+{
+    Game g;
+    g.storePlayer(1, "bank", "1000"); // well down on the machine: the feature is granted
+    g.storePlayer(1, "wager", "100000");
+    g.storePlayer(1, "total", "50000");
+    g.start();
+    const test::Stops trigger{20, 5, 9, 12, 18};
+    ASSERT_GE(test::playStops(trigger, 20, 1).table.featurecount, 2);
+    test::queueStops(g.platform.draws, trigger);
+    g.tap(g.m.autoplayon);
+    ASSERT_TRUE(g.platform.runUntil([&] { return g.s().freespin == 15; }, 15 * 30'000));
+    ASSERT_EQ(g.s().games, 1);
+
+    g.platform.failNextFlushes = 1000;
+    int boxesSeen = 0;
+    g.platform.whileBoxOpen = [&](const machine::MessageBoxRequest& box) {
+        ++boxesSeen;
+        EXPECT_TRUE(mentions(box, "Your credits could not be saved")) << box.text;
+        const auto bank = g.s().bank;
+        g.run(60'000); // a minute behind the box
+        EXPECT_EQ(g.s().games, 1);
+        EXPECT_EQ(g.s().bank, bank);
+    };
+    ASSERT_TRUE(g.platform.runUntil([&] { return boxesSeen > 0; }, 60'000));
+    EXPECT_EQ(g.s().featurecount, 0);
+    g.platform.whileBoxOpen = nullptr;
+    g.run(30'000);
+    EXPECT_GT(g.s().games, 1);
+    EXPECT_GT(g.s().autoplaying, 0);
+    EXPECT_EQ(boxesSeen, 1);
 }
 
 } // namespace

@@ -260,6 +260,10 @@ MessageAnswer ScriptedPlatform::messageBox(const MessageBoxRequest& request)
 {
     boxes.push_back(request);
     trace.push_back("box " + request.title);
+    if (whileBoxOpen) {
+        whileBoxOpen(request);
+        if (ended_) throw ProcessEnded{};
+    }
     if (!answers.empty()) {
         const MessageAnswer a = answers.front();
         answers.pop_front();

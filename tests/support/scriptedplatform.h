@@ -77,6 +77,9 @@ public:
 
     std::vector<MessageBoxRequest> boxes;
     std::deque<MessageAnswer> answers; // consumed in order; default Ok / the box's default
+    // Runs while a box waits for its answer, as a desktop's modal box runs
+    // the window's loop (e.g. `run(ms)`: the timers tick behind the box).
+    std::function<void(const MessageBoxRequest&)> whileBoxOpen;
 
     int frames = 0;                        // present() calls
     std::function<void()> onPresent;       // e.g. to sample the reels per frame

@@ -416,6 +416,32 @@ TEST(Store, AFaceHeldWhenTheBoxOpensShowsAgain)
     EXPECT_EQ(m.s.bank, 5000);
 }
 
+// Autoplay between two games when a save fails: the box is modal, but the
+// window's loop runs the machine's timers while it waits, and the player
+// cannot reach AUTO OFF. No game starts until the box is answered; then
+// autoplay goes on.
+TEST(Store, NoGameStartsBehindTheBox)
+{
+    uitest::StartedGame game;
+    machine::vorel& m = game.session.model;
+    uitest::BoxAnswerer answerer([&](QMessageBox& box) {
+        if (box.text().contains("could not be saved")) uitest::wait(3000); // the player reads it
+        return QMessageBox::Ok;
+    });
+    m.notes_MouseDown();
+    m.autoplayon_MouseDown(); // its notice is answered at once
+    ASSERT_TRUE(uitest::waitUntil([&] { return m.s.games >= 1 && m.mode() == machine::Mode::Idle; }, 20'000));
+    ASSERT_GT(m.s.autoplaying, 0);
+
+    ASSERT_TRUE(QDir(game.folder.path()).mkdir("zovev.ini.lock")); // saves fail from here
+    const int games = m.s.games;
+    m.coinsin_MouseDown(); // a coin between two games: its save fails
+    ASSERT_EQ(answerer.texts.size(), 2u);
+    EXPECT_EQ(m.s.games, games);
+    ASSERT_TRUE(QDir(game.folder.path()).rmdir("zovev.ini.lock"));
+    EXPECT_TRUE(uitest::waitUntil([&] { return m.s.games > games; }, 20'000));
+}
+
 // The game in its window with a store that stops working: the player is told
 // once, in the game's message box, with the folder and the reason; at Exit
 // the player is asked, and either tries again (and the record is saved) or
