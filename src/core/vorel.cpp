@@ -3,6 +3,7 @@
 
 #include "core/checked.h"
 #include "core/meters.h"
+#include "core/scopedcount.h"
 #include "players/playerstore.h"
 
 namespace machine {
@@ -184,13 +185,7 @@ void vorel::shutdown()
 
 MessageAnswer vorel::messageBox(const MessageBoxRequest& box)
 {
-    struct Open {
-        int& count;
-        explicit Open(int& c) : count(c) { ++count; }
-        ~Open() { --count; }
-        Open(const Open&) = delete;
-        Open& operator=(const Open&) = delete;
-    } open(boxesOpen_);
+    const ScopedCount open(boxesOpen_);
     return platform_.messageBox(box);
 }
 

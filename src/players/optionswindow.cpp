@@ -5,6 +5,7 @@
 
 #include "core/meters.h"
 #include "core/platform.h"
+#include "core/scopedcount.h"
 #include "core/vorel.h"
 #include "players/casemap.h"
 #include "players/playerstore.h"
@@ -67,7 +68,7 @@ frmvoreloptions::frmvoreloptions(vorel& main, Platform& platform) : main_(main),
 
 void frmvoreloptions::Form_Load()
 {
-    const Running running(running_);
+    const ScopedCount running(running_);
     loaded = true;
     main_.saveplayer();
     for (int i = 1; i <= kPlayerSlots; ++i) {
@@ -143,7 +144,7 @@ void frmvoreloptions::showPlayerOnMain()
 void frmvoreloptions::machine_Click(int index)
 {
     if (!loaded) return; // the window is gone: nothing of it acts
-    const Running running(running_);
+    const ScopedCount running(running_);
     selectOnly(machine, index);
     slotchange(platform_, s_, index);
     main_.playerchosen();

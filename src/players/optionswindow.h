@@ -78,14 +78,6 @@ private:
     void showPlayerOnMain();
     void unload();
 
-    struct Running {
-        int& depth;
-        explicit Running(int& d) : depth(d) { ++depth; }
-        ~Running() { --depth; }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-    };
-
     vorel& main_;
     Platform& platform_;
     MachineState& s_;
