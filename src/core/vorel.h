@@ -207,7 +207,7 @@ public:
     // way out is open: the window's loop runs the timers meanwhile, and
     // nothing may start behind the box where the player cannot stop it.
     bool may(Action action) const { return boxesOpen_ == 0 ? permits(mode_, action) : action == Action::Exit; }
-    // Every message box of the machine's and its windows' goes through here.
+    // Every message box of the machine and of its windows goes through here.
     MessageAnswer messageBox(const MessageBoxRequest& box);
     // Money the player owns outside `bank`.
     const HeldMoney& held() const { return held_; }
