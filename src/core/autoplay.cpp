@@ -28,13 +28,8 @@ void vorel::autoplayon_MouseDown()
 {
     if (!may(Action::AutoOn)) return;
     // Autoplay withdraws the offer of the last win.
-    if (mode_ == Mode::WinOffered) mode_ = Mode::Idle;
-    if (afterGame_ == Mode::WinOffered) afterGame_ = Mode::Idle;
+    if (mode_ == Mode::WinOffered) enter(Mode::Idle);
     autoplayon.hide();
-    form.keyPreview = false;
-    doublebutton.setEnabled(false);
-    btnoptions.setEnabled(false);
-    platform_.yield();
 
     // The notice is shown once per store, ever.
     readnotice(platform_, s.noticeshown);
@@ -43,15 +38,8 @@ void vorel::autoplayon_MouseDown()
     writenotice(platform_);
 
     tmrautospin.start();
-    mnupaylines.enabled = false;
-    mnuabout.enabled = false;
-    btnoptions.setEnabled(false);
-    notes.setEnabled(false);
-    coinsin.setEnabled(false);
-    mnuptble.enabled = false;
-    mnuhistory.enabled = false;
     s.autoplaying = 10;
-    autoplayoff.setEnabled(true);
+    // The first game at once; during a game, as soon as it is over.
     if (const int button = playButtonForBet()) play_Click(button);
 }
 
@@ -62,17 +50,13 @@ void vorel::autoplayon_MouseUp()
 
 void vorel::autoplayoff_MouseDown()
 {
+    if (!may(Action::AutoOff)) return;
     autoplayoff.hide();
-    platform_.yield();
-    setMenus(true);
-    notes.setEnabled(true);
-    coinsin.setEnabled(true);
     s.autoplaying = 0;
-    offerplay();
-    coinsin.setEnabled(true);
-    notes.setEnabled(true);
     tmrautospin.stop();
-    keyson();
+    // A feature's winnings credited under autoplay, with no game since, are
+    // offered to the gamble now.
+    if (mode_ == Mode::Idle && s.lastcollected > 0) enter(Mode::WinOffered);
 }
 
 void vorel::autoplayoff_MouseUp()
@@ -82,7 +66,7 @@ void vorel::autoplayoff_MouseUp()
 
 void vorel::tmrautospin_Timer()
 {
-    if (s.autoplaying > 0 && s.autotick >= s.autopause && may(Action::Play)) {
+    if (s.autoplaying > 0 && s.autotick >= s.autopause && may(Action::AutoPress)) {
         s.autotick = 0;
         if (const int button = playButtonForBet()) play_Click(button);
     }

@@ -4,13 +4,6 @@
 
 namespace machine {
 
-namespace {
-
-constexpr i32 kCoin = 25;
-constexpr i32 kNote = 5000;
-
-} // namespace
-
 void vorel::coinsin_MouseDown()
 {
     coinsin.hide();
@@ -18,7 +11,7 @@ void vorel::coinsin_MouseDown()
     if (!may(Action::Coin) || tmrcoins.enabled()) return;
     // The coin is the player's from the moment it drops: it is held, and
     // saved with the record, until it lands.
-    held_.coin = kCoin;
+    held_.coin = kCoinCredits;
     tmrcoins.start();
     saveplayer();
 }
@@ -53,9 +46,7 @@ void vorel::tmrcoins_Timer()
         pannomoney.hide();
         held_.settleCoin(s);
         showcredit();
-        offerplay();
         ++form.focusRequests;
-        keyson();
         saveplayer();
     }
 }
@@ -66,15 +57,13 @@ void vorel::notes_MouseDown()
     sounds.play(Sound::ButtonClick);
     if (!may(Action::Note)) return; // no notes during the feature
     sounds.stop();
-    const bool credited = checked::add(s.bank, kNote);
+    const bool credited = checked::add(s.bank, kNoteCredits);
     pannomoney.hide();
     if (credited) {
-        checked::add(s.amountinvested, kNote);
-        s.meters.innotes += kNote;
+        checked::add(s.amountinvested, kNoteCredits);
+        s.meters.innotes += kNoteCredits;
     }
-    offerplay();
     showcredit();
-    keyson();
     saveplayer();
 }
 

@@ -41,7 +41,6 @@ void vorel::Form_KeyPress(int& keyAscii)
         ++form.focusRequests;
         return;
     }
-    autoplayon.setEnabled(false);
     ++s.keybusy;
     if (s.keybusy > 1) return; // a key is already being handled
     if (keyAscii == kSpace) {
@@ -58,7 +57,6 @@ void vorel::tmrshowbuttons_Timer()
     for (Control& f : pplay) f.show();
     autoplayon.show();
     doublebutton.show();
-    platform_.yield();
 }
 
 } // namespace machine

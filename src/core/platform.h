@@ -48,10 +48,12 @@ struct ScreenSize {
     int height = 0;
 };
 
-// What the platform calls back into: a timer tick on the user-interface thread.
+// What the platform calls back into, on the user-interface thread: a timer
+// tick, and the machine's next step coming due.
 class TimerSink {
 public:
     virtual void timerTick(TimerId id) = 0;
+    virtual void stepDue() = 0;
 
 protected:
     ~TimerSink() = default;
@@ -64,17 +66,21 @@ public:
     // The sink that receives timer ticks; set once, by the main window.
     virtual void attach(TimerSink& sink) = 0;
 
-    // Time. A running timer fires at most once per interval; after a blocking
-    // pause an overdue timer fires once, not once per missed interval, and a
-    // timer's handler is never re-entered by its own timer.
+    // Time. A running timer fires at most once per interval; when the window
+    // was busy an overdue timer fires once, not once per missed interval, and
+    // a timer's handler is never re-entered by its own timer.
     virtual void startTimer(TimerId id, int intervalMs) = 0;
     virtual void stopTimer(TimerId id) = 0;
-    // Runs what is pending now (queued input, overdue ticks); a handler run
-    // from here runs to its end before yield returns.
-    virtual void yield() = 0;
-    // A blocking pause: time passes, nothing is dispatched.
-    virtual void pause(int ms) = 0;
-    // Puts the current frame on screen now (between spin frames).
+    // The machine never sleeps: where its rules wait (a spin frame, a card
+    // being uncovered, the feature's opening) it asks for its next step
+    // instead, and the window goes on taking input, drawing and playing
+    // meanwhile. The sink's stepDue runs `ms` after the previous step's
+    // deadline while the steps keep up, so a run of waits takes the sum of
+    // its lengths; a step that comes late counts its wait from now. At most
+    // one step is pending: a new one replaces it.
+    virtual void scheduleStep(int ms) = 0;
+    virtual void cancelStep() = 0;
+    // A frame of an animation is complete (a spin frame, a card frame).
     virtual void present() = 0;
 
     // Sound: one voice; a new sound replaces the one playing.

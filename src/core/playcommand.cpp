@@ -12,42 +12,6 @@ int vorel::playButtonForBet() const
     return betLevel(s.betperline);
 }
 
-// Enabling follows the gate: where the mode forbids a game the buttons keep
-// the state they have.
-void vorel::setPlayButtons(bool enabled)
-{
-    if (enabled && !may(Action::Play)) return;
-    for (Control& c : play) c.setEnabled(enabled);
-    for (Control& c : pplay) c.setEnabled(enabled);
-}
-
-void vorel::setLineButtons(bool enabled)
-{
-    if (enabled && !may(Action::Lines)) return;
-    for (Control& c : payline) c.setEnabled(enabled);
-}
-
-void vorel::offerplay()
-{
-    setPlayButtons(true);
-    setLineButtons(true);
-}
-
-void vorel::keyson()
-{
-    if (may(Action::Play)) form.keyPreview = true;
-}
-
-void vorel::setMenus(bool enabled)
-{
-    if (enabled && !may(Action::Window)) return;
-    mnupaylines.enabled = enabled;
-    mnuabout.enabled = enabled;
-    mnuptble.enabled = enabled;
-    mnuhistory.enabled = enabled;
-    btnoptions.setEnabled(enabled);
-}
-
 void vorel::pplay_MouseDown(int index)
 {
     pplay[index].hide();
@@ -61,12 +25,11 @@ void vorel::pplay_MouseUp(int index)
 
 void vorel::play_Click(int index)
 {
-    // One game at a time, and none while money is at stake elsewhere.
-    if (!may(Action::Play)) return;
-    mode_ = Mode::Game;
-    afterGame_ = Mode::Idle;
+    // One game at a time, and none while money is at stake elsewhere; while
+    // autoplay runs, only its own press.
+    if (!may(s.autoplaying > 0 ? Action::AutoPress : Action::Play)) return;
+    enter(Mode::Game);
     pplay[index].hide();
-    platform_.yield();
     sounds.play(Sound::ButtonClick);
 
     // Clear what is left of the previous game.
@@ -90,35 +53,23 @@ void vorel::play_Click(int index)
     Timer4.stop();
     Timerfeature.stop();
     Timerwincounter.stop();
-    doublebutton.setEnabled(false);
     doublebutton.show();
     s.scattercell.fill(0);
 
     if (s.bank < s.totalBet()) {
         sounds.play(Sound::Refused);
         pannomoney.show();
-        coinsin.setEnabled(true);
-        notes.setEnabled(true);
-        mnupaylines.enabled = true;
-        mnuabout.enabled = true;
-        mnuptble.enabled = true;
-        mnuhistory.enabled = true;
+        // Autoplay ends with the credit.
         s.autoplaying = 0;
+        tmrautospin.stop();
         // The offer of the last win is withdrawn with the gamble button.
-        mode_ = Mode::Idle;
-        platform_.yield();
+        enter(Mode::Idle);
         return;
     }
 
-    // Lock the machine for the game.
+    // The game.
     pannomoney.hide();
-    coinsin.setEnabled(false);
-    setPlayButtons(false);
-    setLineButtons(false);
-    btnoptions.setEnabled(false);
-    notes.setEnabled(false);
     Timer4.stop();
-    doublebutton.setEnabled(false);
     LABWIN.setCaption("Good Luck");
     lblwin.setCaption(" ");
     lbllast.setCaption(plainAmount(s.totalBet()));
@@ -128,18 +79,12 @@ void vorel::play_Click(int index)
     s.linekind.fill(0);
 
     reelstart();
+}
 
-    platform_.yield();
+void vorel::endgame()
+{
     // The game is over: idle, its win offered, or its feature running.
-    if (mode_ == Mode::Game) mode_ = afterGame_;
     s.keybusy = 0;
-    autoplayon.setEnabled(true);
-    for (Control& marker : l) marker.setEnabled(false);
-    if (s.autoplaying == 0) {
-        offerplay();
-        coinsin.setEnabled(true);
-        notes.setEnabled(true);
-    }
 }
 
 } // namespace machine

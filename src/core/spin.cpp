@@ -24,55 +24,94 @@ SpinParameters spinParameters(int reelspeed)
     return kReelSpeeds.back();
 }
 
-void vorel::spinreels()
+std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, 5>& finalTop, bool wildOnReel1)
 {
-    const SpinParameters p = spinParameters(s.reelspeed);
-    s.extradelay = static_cast<i16>(p.extradelay);
+    const SpinParameters p = spinParameters(reelspeed);
     const int framePause = p.speed + p.extradelay;
-
-    auto frame = [&](int pauseMs) {
-        platform_.present();
-        platform_.pause(pauseMs);
+    auto top = [&](int reel) { return finalTop[static_cast<std::size_t>(reel - 1)]; };
+    std::vector<SpinFrame> frames;
+    // The stop sound heard with the next frame.
+    SoundId sound = Sound::ReelStop;
+    bool soundDue = false;
+    auto takeSound = [&](SpinFrame& f) {
+        if (soundDue) f.sound = sound;
+        soundDue = false;
     };
+
     // One pass: y from target - 4050 up to the target, one frame per value.
     auto pass = [&](int target, auto&& placeReels) {
         for (int y = target - 4050; y <= target; y += p.step) {
-            placeReels(y);
-            frame(framePause);
+            SpinFrame f;
+            placeReels(f, y);
+            takeSound(f);
+            f.pauseMs = framePause;
+            frames.push_back(f);
         }
     };
+    auto at = [](SpinFrame& f, int reel) -> std::optional<int>& { return f.top[static_cast<std::size_t>(reel - 1)]; };
 
     // All the reels spin freely.
     for (int n = 0; n < kFreePasses; ++n)
-        pass(s.reeltop[1], [&](int y) {
-            for (Control& r : reel) r.move(0, y);
+        pass(top(1), [&](SpinFrame& f, int y) {
+            for (int r = 1; r <= kReels; ++r) at(f, r) = y;
         });
 
     // The reels but the last stop one after the other, each overshooting its
     // stop and creeping back while the next reels go on spinning.
     for (int k = 1; k < kReels; ++k) {
-        const int start = s.reeltop[k] + kOvershoot;
-        if (k == 1 && s.featureonreel1 == 1) sounds.play(Sound::WildReelStop);
-        else sounds.play(Sound::ReelStop);
+        const int start = top(k) + kOvershoot;
+        sound = (k == 1 && wildOnReel1) ? Sound::WildReelStop : Sound::ReelStop;
+        soundDue = true;
         int settle = 0;
         for (int n = 0; n < p.passes; ++n)
-            pass(s.reeltop[k + 1], [&](int y) {
+            pass(top(k + 1), [&](SpinFrame& f, int y) {
                 if (settle < kOvershoot) {
                     settle += kSettleStep;
-                    reel[k].move(0, start - settle);
+                    at(f, k) = start - settle;
                 }
-                reel[k + 1].move(0, k <= 2 ? y + kOvershoot : y);
-                for (int j = k + 2; j <= kReels; ++j) reel[j].move(0, y);
+                at(f, k + 1) = k <= 2 ? y + kOvershoot : y;
+                for (int j = k + 2; j <= kReels; ++j) at(f, j) = y;
             });
     }
 
     // The last reel settles on its own.
-    const int start = s.reeltop[kReels] + kOvershoot;
-    sounds.play(Sound::ReelStop);
+    const int start = top(kReels) + kOvershoot;
+    sound = Sound::ReelStop;
+    soundDue = true;
     for (int settle = 0; settle <= kOvershoot; settle += kSettleStep) {
-        reel[kReels].move(0, start - settle);
-        frame(p.speed + 9);
+        SpinFrame f;
+        at(f, kReels) = start - settle;
+        takeSound(f);
+        f.pauseMs = p.speed + 9;
+        frames.push_back(f);
     }
+    return frames;
+}
+
+void vorel::spinreels()
+{
+    const SpinParameters p = spinParameters(s.reelspeed);
+    s.extradelay = static_cast<i16>(p.extradelay);
+    std::array<int, kReels> tops{};
+    for (int r = 1; r <= kReels; ++r) tops[static_cast<std::size_t>(r - 1)] = s.reeltop[r];
+    spin_ = spinFrames(s.reelspeed, tops, s.featureonreel1 == 1);
+    spinAt_ = 0;
+    spinframe();
+}
+
+void vorel::spinframe()
+{
+    if (spinAt_ >= spin_.size()) {
+        spin_.clear();
+        spinended();
+        return;
+    }
+    const SpinFrame& f = spin_[spinAt_++];
+    if (f.sound) sounds.play(*f.sound);
+    for (int r = 1; r <= kReels; ++r)
+        if (const auto& y = f.top[static_cast<std::size_t>(r - 1)]) reel[r].move(0, *y);
+    platform_.present();
+    waitFor(Wait::SpinFrame, f.pauseMs);
 }
 
 void vorel::Timer2_Timer()

@@ -2,6 +2,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
+
+#include "core/sounds.h"
 
 namespace machine {
 
@@ -36,5 +40,20 @@ inline int spinPauseTotal(int reelspeed)
     const int frames = framesPerPass(p.step);
     return (6 + 4 * p.passes) * frames * (p.speed + p.extradelay) + 31 * (p.speed + 9);
 }
+
+// One frame of a spin: where the reels that move stand (twips), the stop
+// sound heard as it begins, and the wait before the next frame.
+struct SpinFrame {
+    std::array<std::optional<int>, 5> top; // reels 1..5; empty: the reel stays
+    std::optional<SoundId> sound;
+    int pauseMs = 0;
+};
+
+// The whole spin onto the reels' final tops (`finalTop[r - 1]` for reel r):
+// six free passes of all the reels; then reels 1 to 4 stop in turn, each
+// overshooting and creeping back while the others spin on; then the last
+// reel settles on its own. Reel 1 stops with its own sound when the wild is
+// in its window.
+std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, 5>& finalTop, bool wildOnReel1);
 
 } // namespace machine

@@ -1,10 +1,14 @@
 // The main window's construction, input dispatch, start-up and shutdown.
 #include "core/vorel.h"
 
+#include <utility>
+
 #include "core/checked.h"
 #include "core/meters.h"
 #include "core/scopedcount.h"
 #include "players/playerstore.h"
+#include "reels/paytable.h"
+#include "reels/reeldata.h"
 
 namespace machine {
 
@@ -20,12 +24,22 @@ int indexOf(Array1<Control, N>& array, const Control& c)
 
 } // namespace
 
+// Every input, tick and step ends with the controls drawn from the gate.
+struct vorel::ShowControlsAfter {
+    vorel& m;
+    explicit ShowControlsAfter(vorel& window) : m(window) {}
+    ~ShowControlsAfter() { m.showcontrols(); }
+    ShowControlsAfter(const ShowControlsAfter&) = delete;
+    ShowControlsAfter& operator=(const ShowControlsAfter&) = delete;
+};
+
 vorel::vorel(Platform& platform) : sounds(platform, s.soundonoff), platform_(platform)
 {
     layout();
     platform_.attach(*this);
     // The face restorer runs from the window's creation to its end.
     tmrshowbuttons.start();
+    showcontrols();
 }
 
 TimerControl& vorel::timer(TimerId id)
@@ -61,6 +75,7 @@ Control* vorel::hitTest(int x, int y) const
 void vorel::mouseDown(Control& c)
 {
     if (!form.enabled || !c.live()) return;
+    const ShowControlsAfter after(*this);
     if (int i = indexOf(pplay, c)) pplay_MouseDown(i);
     else if (int j = indexOf(payline, c)) payline_MouseDown(j);
     else if (&c == &coinsin) coinsin_MouseDown();
@@ -74,8 +89,9 @@ void vorel::mouseDown(Control& c)
 void vorel::mouseUp(Control& c)
 {
     // The release belongs to the press, even when the press disabled the
-    // window (the options button opening its window).
-    if (!c.live()) return;
+    // window (the options button opening its window) or the face itself (a
+    // coin dropping): it only shows the face again.
+    const ShowControlsAfter after(*this);
     if (int i = indexOf(pplay, c)) pplay_MouseUp(i);
     else if (int j = indexOf(payline, c)) payline_MouseUp(j);
     else if (&c == &coinsin) coinsin_MouseUp();
@@ -89,6 +105,7 @@ void vorel::mouseUp(Control& c)
 void vorel::click(Control& c)
 {
     if (!form.enabled || !c.live()) return;
+    const ShowControlsAfter after(*this);
     if (&c == &betred) betred_Click();
     else if (&c == &betblack) betblack_Click();
     else if (&c == &cancelbet) cancelbet_Click();
@@ -99,17 +116,21 @@ void vorel::click(Control& c)
 void vorel::mouseMove(Control& c)
 {
     if (!form.enabled || !c.live()) return;
+    const ShowControlsAfter after(*this);
     if (int i = indexOf(l, c)) l_MouseMove(i);
 }
 
 void vorel::keyPress(int& keyAscii)
 {
-    if (form.keyPreview && form.enabled) Form_KeyPress(keyAscii);
+    if (!form.keyPreview || !form.enabled) return;
+    const ShowControlsAfter after(*this);
+    Form_KeyPress(keyAscii);
 }
 
 void vorel::menuClick(MenuItem& item)
 {
     if (!item.visible || !item.enabled || !form.enabled) return;
+    const ShowControlsAfter after(*this);
     if (&item == &mnuexit) mnuexit_Click();
     else if (&item == &mnupaylines) mnupaylines_Click();
     else if (&item == &mnuptble) mnuptble_Click();
@@ -120,6 +141,7 @@ void vorel::menuClick(MenuItem& item)
 void vorel::timerTick(TimerId id)
 {
     if (!timer(id).enabled()) return;
+    const ShowControlsAfter after(*this);
     switch (id) {
     case TimerId::Timer1: Timer1_Timer(); break;
     case TimerId::Timer2: Timer2_Timer(); break;
@@ -132,6 +154,92 @@ void vorel::timerTick(TimerId id)
     case TimerId::tmrshowbuttons: tmrshowbuttons_Timer(); break;
     case TimerId::tmrmovefish: tmrmovefish_Timer(); break;
     }
+}
+
+void vorel::stepDue()
+{
+    const ShowControlsAfter after(*this);
+    const Wait what = std::exchange(wait_, Wait::None);
+    switch (what) {
+    case Wait::None: break;
+    case Wait::SpinFrame: spinframe(); break;
+    case Wait::FeatureOpening: finishgame(); break;
+    case Wait::CardFrame: cardframe(); break;
+    case Wait::LossShown: lossshown(); break;
+    }
+}
+
+void vorel::waitFor(Wait what, int ms)
+{
+    wait_ = what;
+    platform_.scheduleStep(ms);
+}
+
+// ------------------------------------------------------------ the mode -----
+
+void vorel::enter(Mode next)
+{
+    if (next == mode_) return;
+    if (!allowedTransition(mode_, next)) ++strayTransitions_;
+    if (next == Mode::Review || next == Mode::Window) resume_ = mode_;
+    mode_ = next;
+    showcontrols();
+}
+
+void vorel::resume()
+{
+    enter(resume_);
+}
+
+bool vorel::may(Action action) const
+{
+    if (boxesOpen_ > 0) return action == Action::Exit;
+    if (!permits(mode_, action, s.autoplaying > 0)) return false;
+    const auto fits = [](std::int64_t credit) { return checked::fits<i32>(credit); };
+    switch (action) {
+    case Action::Play:
+    case Action::AutoPress:
+        return fits(std::int64_t{s.bank} + held_.sum() + gameWinBound(s.lines, ladderBet(kBetLevels)));
+    case Action::Note: return fits(std::int64_t{s.bank} + held_.sum() + kNoteCredits);
+    case Action::Coin: return !tmrcoins.enabled() && fits(std::int64_t{s.bank} + held_.sum() + kCoinCredits);
+    case Action::GambleBet: return roomForStake(2);
+    default: return true;
+    }
+}
+
+bool vorel::roomForStake(int factor) const
+{
+    return checked::fits<i32>(std::int64_t{s.bank} + std::int64_t{held_.stake} * factor);
+}
+
+void vorel::showcontrols()
+{
+    const bool play = may(Action::Play);
+    for (Control& c : this->play) c.setEnabled(play);
+    for (Control& c : pplay) c.setEnabled(play);
+    form.keyPreview = play;
+    for (Control& c : payline) c.setEnabled(may(Action::Lines));
+    autoplayon.setEnabled(may(Action::AutoOn));
+    autoplayoff.setEnabled(may(Action::AutoOff));
+    coinsin.setEnabled(may(Action::Coin));
+    notes.setEnabled(may(Action::Note));
+    doublebutton.setEnabled(may(Action::GambleEnter));
+    betred.setEnabled(may(Action::GambleBet));
+    betblack.setEnabled(may(Action::GambleBet));
+    for (Control& c : suitbet) c.setEnabled(may(Action::GambleBet) && roomForStake(4));
+    cancelbet.setEnabled(may(Action::Collect));
+    const bool reviewing = may(Action::Reviewing);
+    for (Control& marker : l) marker.setEnabled(reviewing);
+    Btnreturn2game.setEnabled(reviewing);
+    const bool leave = may(Action::Window);
+    btnoptions.setEnabled(leave);
+    mnuabout.enabled = leave;
+    mnuptble.enabled = leave;
+    mnuhistory.enabled = leave;
+    mnupaylines.enabled = may(Action::Review);
+    mnuexit.enabled = may(Action::Exit);
+    // A secondary window keeps the main one from taking input.
+    form.enabled = mode_ != Mode::Window;
 }
 
 // ------------------------------------------------------ start and stop -----
@@ -154,11 +262,11 @@ void vorel::Form_Load()
     s.betperline = 1;
 
     setMarkersForLines();
-    for (Control& marker : l) marker.setEnabled(false);
 
     form.width = 12000;
     form.left = 0;
     sounds.play(Sound::StartUp);
+    showcontrols();
 }
 
 void vorel::mnuexit_Click()

@@ -14,6 +14,7 @@
 #include "core/machinestate.h"
 #include "core/platform.h"
 #include "core/sounds.h"
+#include "core/spin.h"
 #include "core/timercontrol.h"
 #include "paylineview/paylinedrawing.h"
 #include "reels/paylines.h"
@@ -25,6 +26,17 @@ namespace machine {
 
 inline constexpr int kSuits = 4;        // the aces: hearts, clubs, diamonds, spades
 inline constexpr int kHistorySlots = 5; // the gamble's row of last cards
+inline constexpr i32 kCoinCredits = 25;
+inline constexpr i32 kNoteCredits = 5000;
+
+// What the machine is waiting for when its next step comes due.
+enum class Wait : std::uint8_t {
+    None,
+    SpinFrame,      // the next frame of the reels' spin
+    FeatureOpening, // the feature's three-second opening
+    CardFrame,      // the next frame of a drawn card being uncovered
+    LossShown,      // a lost gamble's three seconds on view
+};
 
 // The history row's places in the gamble panel, 1..5 from the left.
 constexpr int historyLeft(int place) { return 360 + 600 * (place - 1); }
@@ -108,6 +120,7 @@ public:
     void menuClick(MenuItem& item);
     void closeRequest() { Form_QueryUnload(); }
     void timerTick(TimerId id) override;
+    void stepDue() override;
 
     // Start-up and shutdown.
     void Form_Load();
@@ -203,10 +216,21 @@ public:
 
     // What the machine is doing, and the one gate every input asks.
     Mode mode() const { return mode_; }
+    Wait waiting() const { return wait_; }
+    // Mode changes that the transition table does not list; 0 always, unless
+    // the machine is broken.
+    int strayTransitions() const { return strayTransitions_; }
     // While one of the machine's message boxes waits for its answer, only the
     // way out is open: the window's loop runs the timers meanwhile, and
     // nothing may start behind the box where the player cannot stop it.
-    bool may(Action action) const { return boxesOpen_ == 0 ? permits(mode_, action) : action == Action::Exit; }
+    // Beyond the rules of the mode, nothing runs that the credit meter could
+    // not take the result of, and a coin already falling is not dropped again.
+    bool may(Action action) const;
+    // Whether the credit could take the gamble's stake multiplied by `factor`.
+    bool roomForStake(int factor) const;
+    // Draws every control's look from the gate: live exactly where a press
+    // would run now. Run at the end of every input, tick and step.
+    void showcontrols();
     // Every message box of the machine and of its windows goes through here.
     MessageAnswer messageBox(const MessageBoxRequest& box);
     // Money the player owns outside `bank`.
@@ -216,14 +240,13 @@ public:
     void settleheldmoney();
 
 private:
+    struct ShowControlsAfter;
     void layout();
     // A face of the button panel: picture "faces/<name>".
     void face(Control& c, const char* name, Rect rect, const char* tooltip);
     // The reel procedures 1..5 without the hand-over to an evaluation.
     void drawgame();
     void startofgame();
-    void setPlayButtons(bool enabled);
-    void setLineButtons(bool enabled);
     void setMarkersForLines();
     void add(Control& c, std::string name, int index, ControlKind kind, Control* container, Rect rect,
              Look look = {});
@@ -243,11 +266,31 @@ private:
     std::int64_t runStart_ = 0;
     Meters runMeters_;
 
+    // The one way into a mode: the review screen and the secondary windows
+    // note where they return to.
+    void enter(Mode next);
+    void resume();
+    // The machine's next step, `ms` after the previous one.
+    void waitFor(Wait what, int ms);
+
     Mode mode_ = Mode::Idle;
-    // Where a paid game leaves the machine when its command ends.
-    Mode afterGame_ = Mode::Idle;
     // Where the payline review or a secondary window returns to.
     Mode resume_ = Mode::Idle;
+    int strayTransitions_ = 0;
+    Wait wait_ = Wait::None;
+    // The spin being shown, and its next frame.
+    std::vector<SpinFrame> spin_;
+    std::size_t spinAt_ = 0;
+    // The card being uncovered: what it is, what it did, its next frame.
+    struct CardReveal {
+        int card = 0;
+        bool won = false;
+        bool suit = false; // a suit bet: the history row shows it before the reveal
+        SoundId sound = SoundId::RESOURCE_ID_101;
+        int frameMs = 0;
+        int frame = 0;
+    };
+    CardReveal reveal_;
     HeldMoney held_;
     // The player has been told that saving fails.
     bool saveFailureTold_ = false;
@@ -258,7 +301,10 @@ private:
     // reveal, the history row, and its two ways out.
     int drawcard();
     void decidecard(char bet, int card, bool won, int factor);
-    void revealcard(int card, int frameMs);
+    void revealcard(int card, bool won, bool suit, SoundId sound, int frameMs);
+    void cardframe();
+    void cardshown();
+    void lossshown();
     void recordcard(int suitPicture);
     void gamblewon(SoundId sound);
     void gamblelost();
@@ -275,19 +321,16 @@ private:
     void recordgame(std::int64_t creditBefore);
     // After the spin: the feature's opening, the win's count-up and lines,
     // the fanfare and autoplay's pause, and then the win credited or the
-    // feature started.
+    // feature started; and the game's end.
+    void spinframe();
+    void spinended();
+    void finishgame();
+    void endgame();
     void openfeature();
     void presentwin();
     void winfanfare();
     void creditwin();
     void startfeature();
-    // Play and line buttons and the keys, turned on only where the mode lets
-    // a game start.
-    void offerplay();
-    void keyson();
-    // The menu entries that leave the cabinet and the options button, enabled
-    // only where the mode lets the player leave.
-    void setMenus(bool enabled);
 };
 
 } // namespace machine

@@ -175,10 +175,8 @@ void vorel::layout()
     }
     face(autoplayon, "autoplayon", {5550, 300, 885, 735}, "Turn AUTOPLAY on");
     face(autoplayoff, "autoplayoff", {6540, 300, 945, 720}, "Turn AUTOPLAY off");
-    autoplayoff.setEnabled(false); // until autoplay is first switched on
     face(btnoptions, "btnoptions", {7440, 300, 1185, 720}, "Options");
     face(doublebutton, "doublebutton", {8640, 300, 1560, 1455}, "Gamble last win");
-    doublebutton.setEnabled(false);
     for (int i = 1; i <= kBetLevels; ++i) {
         add(pplay[i], "pplay", i, ControlKind::Image, &panfreespin, {kBetLeft[i - 1], 1070, 975, 735}, faceLook);
         pplay[i].setPicture(named(("faces/pplay" + std::to_string(i)).c_str()));

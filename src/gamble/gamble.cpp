@@ -28,27 +28,16 @@ void vorel::showstake()
 void vorel::doublebutton_MouseDown()
 {
     if (!may(Action::GambleEnter)) return;
-    // Opening: no bet and no collect until the panel is open.
-    mode_ = Mode::GambleBusy;
     doublebutton.hide();
-    doublebutton.setEnabled(false);
-    platform_.yield();
     sounds.play(Sound::ButtonClick);
     piccardholder.setPicture(listPicture("imagelistcards", kCardBack));
     for (int i = 1; i <= kSuits; ++i) suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
     for (Control& cover : flasher) cover.hide();
     Timer4.stop();
     Timerwincounter.stop();
-    coinsin.setEnabled(false);
-    betred.setEnabled(true);
-    betblack.setEnabled(true);
-    cancelbet.setEnabled(true);
     pandouble.show();
     gamblewin.hide();
     gamblelose.hide();
-    setLineButtons(false);
-    setPlayButtons(false);
-    setMenus(false); // nothing leaves the cabinet while the stake is out
 
     s.gamblestake = s.gamewin;
     if (s.lastcollected > 0) s.gamblestake = s.lastcollected;
@@ -65,9 +54,8 @@ void vorel::doublebutton_MouseDown()
         held_.stakePlayed = false;
     }
     showcredit();
-    form.keyPreview = false;
-    mode_ = Mode::Gamble;
-    platform_.yield();
+    // Nothing leaves the cabinet while the stake is out.
+    enter(Mode::Gamble);
 }
 
 void vorel::doublebutton_MouseUp()
@@ -75,20 +63,33 @@ void vorel::doublebutton_MouseUp()
     doublebutton.show();
 }
 
-void vorel::revealcard(int card, int frameMs)
+void vorel::revealcard(int card, bool won, bool suit, SoundId sound, int frameMs)
 {
-    const machine::Picture face = listPicture("imagelistcards", card);
-    for (int k = kCardBack; k <= kLastPeel; ++k) {
-        machine::Picture frame = listPicture("imagelistcards", k);
-        if (k >= kFirstPeel) frame.under = face.name;
-        else frame.under.clear();
-        piccardholder.setPicture(frame);
-        platform_.yield();
-        platform_.present();
-        platform_.pause(frameMs);
+    reveal_ = {card, won, suit, sound, frameMs, kCardBack};
+    cardframe();
+}
+
+void vorel::cardframe()
+{
+    const machine::Picture face = listPicture("imagelistcards", reveal_.card);
+    if (reveal_.frame > kLastPeel) {
+        piccardholder.setPicture(face);
+        cardshown();
+        return;
     }
-    piccardholder.setPicture(face);
-    platform_.yield();
+    machine::Picture frame = listPicture("imagelistcards", reveal_.frame);
+    if (reveal_.frame >= kFirstPeel) frame.under = face.name;
+    piccardholder.setPicture(frame);
+    platform_.present();
+    ++reveal_.frame;
+    waitFor(Wait::CardFrame, reveal_.frameMs);
+}
+
+void vorel::cardshown()
+{
+    if (!reveal_.suit) recordcard(reveal_.card + 5);
+    if (reveal_.won) gamblewon(reveal_.sound);
+    else gamblelost();
 }
 
 void vorel::recordcard(int suitPicture)
@@ -118,7 +119,7 @@ int vorel::drawcard()
 {
     // From the draw to the end of the reveal the gamble takes no other bet
     // and no collect.
-    mode_ = Mode::GambleBusy;
+    enter(Mode::GambleBusy);
     sounds.play(Sound::ButtonClick);
     gamblewin.hide();
     checked::add(s.gamblecount, 1);
@@ -129,7 +130,8 @@ int vorel::drawcard()
 void vorel::decidecard(char bet, int card, bool won, int factor)
 {
     // The card decides the stake the moment it is drawn; the reveal only
-    // shows it. A stake that would overflow stays as it was.
+    // shows it. The gate lets a bet be made only while the credit has room
+    // for what it can win.
     const i32 before = held_.stake;
     if (!held_.stakePlayed) {
         held_.stakePlayed = true;
@@ -158,10 +160,7 @@ void vorel::colourbet(bool red)
     const int card = drawcard();
     const bool won = isRed(card) == red;
     decidecard(red ? 'R' : 'B', card, won, 2);
-    revealcard(card, 10);
-    recordcard(card + 5);
-    if (won) gamblewon(red ? Sound::GambleWonRed : Sound::GambleWonBlack);
-    else gamblelost();
+    revealcard(card, won, false, red ? Sound::GambleWonRed : Sound::GambleWonBlack, 10);
 }
 
 void vorel::betred_Click() { colourbet(true); }
@@ -170,45 +169,44 @@ void vorel::betblack_Click() { colourbet(false); }
 
 void vorel::suitbet_Click(int index)
 {
-    if (!may(Action::GambleBet)) return;
+    if (!may(Action::GambleBet) || !roomForStake(4)) return;
     const int card = drawcard();
     const bool won = card == index;
     decidecard(static_cast<char>('0' + index), card, won, 4);
     recordcard(card + 5); // the suit shows while the card is still uncovered
-    revealcard(card, 50);
-    if (won) gamblewon(Sound::GambleWonSuit);
-    else gamblelost();
+    revealcard(card, won, true, Sound::GambleWonSuit, 50);
 }
 
 void vorel::gamblewon(SoundId sound)
 {
     sounds.play(sound);
     s.gamblestake = held_.stake;
-    betred.setEnabled(true);
-    betblack.setEnabled(true);
-    cancelbet.setEnabled(true);
     showstake();
     gamblewin.show();
     gamblewin.move(700, 5000);
-    mode_ = Mode::Gamble;
+    enter(Mode::Gamble);
 }
 
 void vorel::gamblelost()
 {
     held_.settleStake(s); // nothing comes back
-    doublebutton.setEnabled(false);
     sounds.play(Sound::GambleLost);
     gamblelose.show();
     gamblelose.move(700, 5000);
     lblblackred.hide();
     lblsuit.hide();
     risklab.setCaption("No Win  ");
-    betred.setEnabled(false);
-    betblack.setEnabled(false);
-    cancelbet.setEnabled(false);
-    platform_.yield();
+    // The lost win is no longer shown: its lines, their pays, its scatters.
+    Timer1.stop();
+    Timer2.stop();
+    for (Control& cover : flasher) cover.hide();
+    for (Control& marker : l) marker.show();
     platform_.present();
-    platform_.pause(3000);
+    waitFor(Wait::LossShown, 3000);
+}
+
+void vorel::lossshown()
+{
     pandouble.hide();
     showcredit();
     LABWIN.setCaption("No Win");
@@ -218,23 +216,18 @@ void vorel::gamblelost()
 
 void vorel::reopenaftergamble()
 {
-    mode_ = Mode::Idle;
-    setMenus(true);
-    setLineButtons(true);
-    setPlayButtons(true);
-    coinsin.setEnabled(true);
+    enter(Mode::Idle);
     ++form.focusRequests;
-    keyson();
     saveplayer();
 }
 
 void vorel::cancelbet_Click()
 {
-    if (!may(Action::GambleBet)) return;
+    if (!may(Action::Collect)) return;
     pandouble.hide();
-    doublebutton.setEnabled(false);
     // The stake comes back; the statistic gains what the gamble added to the
-    // amount it started from.
+    // amount it started from. The gate let no bet be made whose win the
+    // credit could not take, so it always fits.
     held_.settleStake(s);
     sounds.play(Sound::GambleCollected);
     showcredit();

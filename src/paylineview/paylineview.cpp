@@ -60,29 +60,19 @@ const PaylineDrawing& paylineDrawing(int line)
 void vorel::mnupaylines_Click()
 {
     if (!may(Action::Review)) return;
-    resume_ = mode_;
-    mode_ = Mode::Review;
+    enter(Mode::Review);
     Timer1.stop();
     for (LineControl& mark : Lineflash) mark.hide();
-    platform_.yield();
     for (int r = 1; r <= kReels; ++r) {
         reel[r].hide();
         Picture[r].hide();
     }
-    for (Control& marker : l) {
-        marker.setEnabled(true);
-        marker.show();
-    }
-    platform_.yield();
+    for (Control& marker : l) marker.show();
     for (Control& cover : flasher) cover.hide();
-    form.keyPreview = false;
     mnuabout.visible = false;
     btnoptions.hide();
-    coinsin.setEnabled(false);
-    notes.setEnabled(false);
     mnupaylines.visible = false;
     Btnreturn2game.show();
-    platform_.yield();
 }
 
 void vorel::l_MouseMove(int index)
@@ -102,7 +92,7 @@ void vorel::l_MouseMove(int index)
 void vorel::Btnreturn2game_Click()
 {
     if (!may(Action::Reviewing)) return;
-    mode_ = resume_;
+    resume();
     Timer1.start();
     if (s.autoplaying > 0) tmrautospin.start();
     for (LineControl& mark : Lineflash) mark.hide();
@@ -111,17 +101,11 @@ void vorel::Btnreturn2game_Click()
         Picture[r].show();
     }
     for (Control& cover : flasher) cover.hide();
-    keyson();
-    notes.setEnabled(true);
-    coinsin.setEnabled(true);
     mnuabout.visible = true;
     btnoptions.show();
     mnupaylines.visible = true;
     Btnreturn2game.hide();
-    for (Control& marker : l) {
-        marker.setEnabled(false);
-        marker.show();
-    }
+    for (Control& marker : l) marker.show();
 }
 
 } // namespace machine

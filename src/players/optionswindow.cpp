@@ -149,7 +149,6 @@ void frmvoreloptions::machine_Click(int index)
     slotchange(platform_, s_, index);
     main_.playerchosen();
     ++nameFocusRequests;
-    platform_.yield();
     lblcurrentplayer = "Current Player   " + upperName(s_.currentplayer);
     showPlayerOnMain();
     machine[index].caption = s_.currentplayer.empty() ? "Vacant" : upperName(s_.currentplayer);
@@ -284,7 +283,6 @@ void frmvoreloptions::btnokplayer_Click()
     if (!loaded) return; // the window is gone: nothing of it acts
     main_.saveplayer();
     player1.clear();
-    main_.form.enabled = true;
     for (Control& cover : main_.flasher) cover.hide();
     if (s_.reelspeed == 0) s_.reelspeed = 1;
     Form_QueryUnload();
@@ -295,7 +293,6 @@ void frmvoreloptions::Form_QueryUnload()
     if (!loaded) return;
     main_.windowclosed(WindowId::Options);
     for (Control& cover : main_.flasher) cover.hide();
-    main_.doublebutton.setEnabled(false);
     if (s_.reelspeed == 0) s_.reelspeed = 1;
     main_.saveplayer();
     player1.clear();

@@ -15,11 +15,8 @@ void vorel::btnoptions_MouseDown()
     // A coin still falling is the current player's before the window can
     // change the player.
     settleheldmoney();
-    resume_ = mode_;
-    mode_ = Mode::Window;
+    enter(Mode::Window);
     sounds.play(Sound::ButtonClick);
-    doublebutton.setEnabled(false);
-    form.enabled = false;
     options_ = std::make_unique<frmvoreloptions>(*this, platform_);
     // The window comes up showing the loaded player.
     options_->Form_Load();
@@ -34,21 +31,17 @@ void vorel::btnoptions_MouseUp()
 void vorel::mnuptble_Click()
 {
     if (!may(Action::Window)) return;
-    resume_ = mode_;
-    mode_ = Mode::Window;
+    enter(Mode::Window);
     sounds.play(Sound::ButtonClick);
     pannomoney.hide();
-    form.enabled = false;
     platform_.showWindow(WindowId::PayTable);
 }
 
 void vorel::mnuabout_Click()
 {
     if (!may(Action::Window)) return;
-    resume_ = mode_;
-    mode_ = Mode::Window;
+    enter(Mode::Window);
     sounds.play(Sound::ButtonClick);
-    form.enabled = false;
     platform_.showWindow(WindowId::About);
 }
 
@@ -57,13 +50,11 @@ void vorel::mnuhistory_Click()
     if (!may(Action::Window)) return;
     // Nothing is held here but a falling coin: the record is whole.
     settleheldmoney();
-    resume_ = mode_;
-    mode_ = Mode::Window;
+    enter(Mode::Window);
     sounds.play(Sound::ButtonClick);
     const std::string player = s.currentplayer.empty() ? "Vacant" : upperName(s.currentplayer);
     historyView_ = historyView(player, s.bank, s.meters, s.history, platform_.clockSeconds() - runStart_,
                                playedNet(runMeters_, s.meters));
-    form.enabled = false;
     platform_.showWindow(WindowId::History);
 }
 
@@ -71,6 +62,7 @@ void vorel::closeWindow(WindowId id)
 {
     if (id == WindowId::Options) {
         if (options_) options_->Form_QueryUnload();
+        showcontrols();
         return;
     }
     platform_.unloadWindow(id);
@@ -79,10 +71,12 @@ void vorel::closeWindow(WindowId id)
 
 void vorel::windowclosed(WindowId id)
 {
-    form.enabled = true;
-    if (mode_ != Mode::Window) return;
-    // Closing the options window withdraws the offer of the last win.
-    mode_ = id == WindowId::Options ? Mode::Idle : resume_;
+    if (mode_ == Mode::Window) {
+        // Closing the options window withdraws the offer of the last win.
+        if (id == WindowId::Options) enter(Mode::Idle);
+        else resume();
+    }
+    showcontrols();
 }
 
 void vorel::changemode(int, int)

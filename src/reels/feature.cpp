@@ -2,6 +2,7 @@
 // seahorse walking one window cell per game, paced by the feature timer and
 // credited when the last one is done.
 #include "core/checked.h"
+#include "core/meters.h"
 #include "core/vorel.h"
 #include "reels/freegames.h"
 
@@ -55,13 +56,11 @@ void vorel::Timerfeature_Timer()
     tmrmovefish.stop();
     // Back to the game: the winnings are offered to the gamble unless
     // autoplay goes on.
-    mode_ = s.autoplaying < 1 ? Mode::WinOffered : Mode::Idle;
-    if (s.autoplaying < 1) {
-        setMenus(true);
-        coinsin.setEnabled(true);
-        doublebutton.setEnabled(true);
-        offerplay();
-    }
+    enter(s.autoplaying < 1 ? Mode::WinOffered : Mode::Idle);
+    // The meters and markers of the paid game again: its bet, its lines.
+    lbllast.setCaption(plainAmount(s.totalBet()));
+    setMarkersForLines();
+    for (Control& marker : l) marker.show();
     // The winnings held since the grant are credited; the triggering game's
     // win is in `total` already and is counted once.
     s.lastcollected = held_.feature;

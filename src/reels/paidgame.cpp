@@ -86,8 +86,7 @@ void vorel::holdwinnings()
     checked::add(s.howmanyspins, 1);
     checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
     held_.featureCounted = s.gamewin;
-    mode_ = Mode::Feature;
-    setMenus(false);
+    enter(Mode::Feature);
 }
 
 void vorel::recordgame(std::int64_t creditBefore)
@@ -113,16 +112,27 @@ void vorel::evaluate()
     while (!decidegame()) drawgame();
 
     showcredit();
-    platform_.yield();
-
     spinreels();
-    tmrtick.start();
+}
 
-    if (s.featurecount > 1) openfeature();
+void vorel::spinended()
+{
+    tmrtick.start();
+    if (s.featurecount > 1) {
+        openfeature();
+        waitFor(Wait::FeatureOpening, 3000);
+        return;
+    }
+    finishgame();
+}
+
+void vorel::finishgame()
+{
     if (s.gamewin > 0) presentwin();
     winfanfare();
     if (s.featurecount < 2) creditwin();
     else startfeature();
+    endgame();
 }
 
 void vorel::openfeature()
@@ -135,8 +145,6 @@ void vorel::openfeature()
     tmrmovefish.start();
     form.keyPreview = false;
     sounds.play(Sound::FeatureTriggered);
-    platform_.pause(3000);
-    platform_.yield();
 }
 
 void vorel::presentwin()
@@ -144,8 +152,6 @@ void vorel::presentwin()
     Timerwincounter.start();
     Timer1.start();
     if (s.scatters > 1) Timer2.start();
-    for (Control& button : play) button.setEnabled(false);
-    setLineButtons(false);
 }
 
 void vorel::winfanfare()
@@ -172,18 +178,14 @@ void vorel::creditwin()
     held_.settleWin(s);
     LABWIN.setCaption(plainAmount(s.gamewin));
     lblwin.setCaption(dollars(s.gamewin));
-    platform_.yield();
-    if (s.autoplaying < 1) btnoptions.setEnabled(true);
     showcredit();
     if (s.gamewin < 1) LABWIN.setCaption("No Win");
     lblwin.setCaption(" ");
-    if (s.gamewin > 0 && s.autoplaying < 1) {
-        doublebutton.setEnabled(true);
-        s.winstep = 1;
-        afterGame_ = Mode::WinOffered;
-    }
+    // The win is offered to the gamble, unless autoplay goes on.
+    const bool offered = s.gamewin > 0 && s.autoplaying < 1;
+    if (offered) s.winstep = 1;
+    enter(offered ? Mode::WinOffered : Mode::Idle);
     saveplayer();
-    platform_.yield();
 }
 
 void vorel::startfeature()
@@ -194,7 +196,6 @@ void vorel::startfeature()
     checked::add(s.wintotake, s.gamewin);
     s.scatters = 0;
     sounds.playLooped(Sound::FeatureTune);
-    platform_.yield();
 }
 
 } // namespace machine

@@ -1,6 +1,9 @@
 // The line pays and the scatter pays.
 #include "reels/paytable.h"
 
+#include <algorithm>
+
+#include "reels/freegames.h"
 #include "reels/reeldata.h"
 
 namespace machine {
@@ -21,6 +24,15 @@ int scatterMultiplier(int scatters)
     case 5: return 10;
     default: return 0;
     }
+}
+
+std::int64_t gameWinBound(int lines, int betperline)
+{
+    std::int64_t top = 0;
+    for (const auto& pays : reeldata::kLinePays)
+        for (const auto pay : pays) top = std::max<std::int64_t>(top, pay);
+    const std::int64_t bet = std::int64_t{lines} * betperline;
+    return (1 + kFreeGames) * 2 * top * bet + scatterMultiplier(kReels) * bet;
 }
 
 } // namespace machine

@@ -6,7 +6,6 @@ namespace machine {
 
 void vorel::startofgame()
 {
-    doublebutton.setEnabled(false);
     pannomoney.hide();
     Timer1.stop();
     Timer2.stop();
@@ -19,7 +18,6 @@ void vorel::startofgame()
     }
     for (Control& marker : l) marker.show();
     for (LineControl& mark : Lineflash) mark.hide();
-    platform_.yield();
 }
 
 void vorel::drawgame()
@@ -40,11 +38,6 @@ void vorel::reelstart()
         evaluate();
         return;
     }
-    mnuabout.enabled = false;
-    mnupaylines.enabled = false;
-    btnoptions.setEnabled(false);
-    notes.setEnabled(false);
-    coinsin.setEnabled(false);
     walk();
 }
 

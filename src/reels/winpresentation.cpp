@@ -67,7 +67,6 @@ void vorel::Timerwincounter_Timer()
         LABWIN.setCaption(plainAmount(s.wintotake));
         lblwin.setCaption(dollars(s.wintotake));
         lbllast.setCaption(plainAmount(s.gamewin));
-        platform_.yield();
         Timerfeature.start();
         Timerwincounter.stop();
         s.wincount = 0;
@@ -114,7 +113,6 @@ void vorel::Timer1_Timer()
         const int cell = cells[static_cast<std::size_t>(reel - 1)];
         flasher[cell].setVisible(s.flashblink == 1 || cell == s.freespin);
     }
-    platform_.yield();
 }
 
 } // namespace machine

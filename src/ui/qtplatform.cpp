@@ -12,10 +12,10 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 namespace ui {
 
@@ -52,6 +52,9 @@ QtPlatform::QtPlatform(const QString& storeFolder, QObject* parent)
         t.setTimerType(Qt::PreciseTimer);
         connect(&t, &QTimer::timeout, this, [this, id] { tick(id); });
     }
+    step_.setSingleShot(true);
+    step_.setTimerType(Qt::PreciseTimer);
+    connect(&step_, &QTimer::timeout, this, [this] { step(); });
 }
 
 void QtPlatform::setFrameHooks(std::function<void()> afterEvent, std::function<void()> presentNow)
@@ -77,28 +80,38 @@ void QtPlatform::stopTimer(machine::TimerId id)
     timers_[index(id)].stop();
 }
 
-void QtPlatform::yield()
+void QtPlatform::scheduleStep(int ms)
 {
-    // What the machine changed before yielding is shown first.
-    if (afterEvent_) afterEvent_();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void QtPlatform::pause(int ms)
-{
-    present();
-    if (ms <= 0) return;
-    // Frames follow the pauses' own clock: a run of pauses (a spin, a card
-    // reveal) sleeps to deadlines that add up the pauses, so the time spent
-    // drawing each frame and the sleep's own overshoot come out of the next
-    // pause instead of adding up. A frame that took longer than its pause
-    // starts the count again from now: nothing is hurried to catch up.
+    // Steps follow their own clock: a run of steps (a spin's frames, a card's
+    // reveal) is due at deadlines that add up the waits, so the time spent
+    // drawing each frame and the timer's own lateness come out of the next
+    // wait instead of adding up. A step that came later than its whole next
+    // wait starts the count again from now: nothing is hurried to catch up.
     using Clock = std::chrono::steady_clock;
     const auto now = Clock::now();
-    const auto length = std::chrono::milliseconds(ms);
-    const auto base = (pauseDeadline_ && now <= *pauseDeadline_ + length) ? *pauseDeadline_ : now;
-    pauseDeadline_ = base + length;
-    std::this_thread::sleep_until(*pauseDeadline_);
+    const auto length = std::chrono::milliseconds(std::max(ms, 0));
+    const auto base = (lastStep_ && now <= *lastStep_ + length) ? *lastStep_ : now;
+    stepDeadline_ = base + length;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*stepDeadline_ - now);
+    step_.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+}
+
+void QtPlatform::cancelStep()
+{
+    step_.stop();
+}
+
+std::optional<std::chrono::steady_clock::time_point> QtPlatform::stepDeadline() const
+{
+    if (!step_.isActive()) return std::nullopt;
+    return stepDeadline_;
+}
+
+void QtPlatform::step()
+{
+    lastStep_ = stepDeadline_;
+    if (sink_) sink_->stepDue();
+    if (afterEvent_) afterEvent_();
 }
 
 void QtPlatform::present()

@@ -1,5 +1,5 @@
-// The machine's platform in the Qt window: the ten timers on QTimer, yields
-// through the event loop, blocking pauses, the store on disk, sound through
+// The machine's platform in the Qt window: the ten timers on QTimer, the
+// machine's next step on a precise deadline, the store on disk, sound through
 // QtMultimedia, message boxes, one random generator for the run, the screen
 // and the end of the process.
 #pragma once
@@ -47,9 +47,11 @@ public:
     void attach(machine::TimerSink& sink) override { sink_ = &sink; }
     void startTimer(machine::TimerId id, int intervalMs) override;
     void stopTimer(machine::TimerId id) override;
-    void yield() override;
-    void pause(int ms) override;
+    void scheduleStep(int ms) override;
+    void cancelStep() override;
     void present() override;
+    // When the pending step is due; none when no step is pending.
+    std::optional<std::chrono::steady_clock::time_point> stepDeadline() const;
     bool loadSound(machine::SoundId id) override { return sound_.load(id); }
     void playSound(machine::SoundId id, bool looped) override { sound_.play(id, looped); }
     void stopSound() override { sound_.stop(); }
@@ -88,6 +90,7 @@ public:
 private:
     static std::size_t index(machine::TimerId id) { return static_cast<std::size_t>(id); }
     void tick(machine::TimerId id);
+    void step();
 
     machine::TimerSink* sink_ = nullptr;
     std::array<QTimer, machine::kTimerCount> timers_;
@@ -102,7 +105,10 @@ private:
     std::function<void()> beforeFlush_;
     std::function<void(bool)> afterFlush_;
     machine::Random random_{machine::Random::deviceSeed()};
-    std::optional<std::chrono::steady_clock::time_point> pauseDeadline_;
+    QTimer step_;
+    std::optional<std::chrono::steady_clock::time_point> stepDeadline_;
+    // When the last step that came was due: the next one counts from there.
+    std::optional<std::chrono::steady_clock::time_point> lastStep_;
 };
 
 } // namespace ui

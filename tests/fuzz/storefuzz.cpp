@@ -45,8 +45,8 @@ public:
     void attach(machine::TimerSink&) override {}
     void startTimer(machine::TimerId, int) override {}
     void stopTimer(machine::TimerId) override {}
-    void yield() override {}
-    void pause(int) override {}
+    void scheduleStep(int) override {}
+    void cancelStep() override {}
     void present() override {}
     bool loadSound(machine::SoundId) override { return false; }
     void playSound(machine::SoundId, bool) override {}

@@ -24,8 +24,10 @@ TEST(Autoplay, NoticeShownOnceEverAndFirstGameAtOnce)
     EXPECT_EQ(g.s().autoplaying, 10);
     EXPECT_FALSE(g.m.form.keyPreview);
     EXPECT_FALSE(g.m.mnuptble.enabled);
-    EXPECT_FALSE(g.m.coinsin.enabled());
+    EXPECT_TRUE(g.m.coinsin.enabled()); // credit goes in at any time
     EXPECT_FALSE(g.m.pplay[1].enabled()); // stays locked between games
+    g.settle();
+    EXPECT_FALSE(g.m.pplay[1].enabled());
 
     g.tap(g.m.autoplayoff);
     g.run(10);
@@ -60,6 +62,7 @@ TEST(Autoplay, NextGameHalfASecondAfterALosingSpin)
     g.tap(g.m.autoplayon);
     g.run(1);
     ASSERT_EQ(g.s().games, 1);
+    ASSERT_TRUE(g.settle());
     EXPECT_EQ(g.s().autopause, 5);
     const std::int64_t spinEnded = g.platform.now();
     ASSERT_TRUE(g.platform.runUntil([&] { return g.s().games == 2; }, 5000));
@@ -83,10 +86,18 @@ TEST(Autoplay, EndsWhenCreditRunsOutAndSwitchingOffReopensEverything)
     EXPECT_EQ(g.s().bank, 300);
     EXPECT_EQ(g.s().autoplaying, 0);
     EXPECT_TRUE(g.m.pannomoney.visible());
-    EXPECT_FALSE(g.m.pplay[1].enabled());
     EXPECT_TRUE(g.m.notes.enabled());
+    // Autoplay has ended: its timer is off and AUTO OFF has nothing to do.
+    EXPECT_FALSE(g.m.tmrautospin.enabled());
+    EXPECT_FALSE(g.m.autoplayoff.enabled());
+    // The BET face of the bet answers with the no-credit notice.
+    g.m.pannomoney.hide();
+    g.tap(g.m.pplay[6]);
+    g.run(10);
+    EXPECT_EQ(g.s().games, 1);
+    EXPECT_TRUE(g.m.pannomoney.visible());
 
-    g.tap(g.m.autoplayoff);
+    g.tap(g.m.notes);
     g.run(10);
     for (int i = 1; i <= 6; ++i) EXPECT_TRUE(g.m.pplay[i].enabled());
     for (int i = 1; i <= 5; ++i) EXPECT_TRUE(g.m.payline[i].enabled());

@@ -134,17 +134,22 @@ TEST(SpaceBar, KeysArrivingDuringAGameAreIgnored)
     g.storePlayer(1, "bank", "1000");
     g.start();
     g.key(' ');
-    g.key(' '); // held down: arrives while the first game yields
+    g.key(' '); // held down: arrives while the first game spins
     g.key(' ');
     g.run(10);
     EXPECT_EQ(g.s().games, 1);
+    g.run(300);
+    g.key(' ');
+    g.run(10);
+    EXPECT_EQ(g.s().games, 1);
+    ASSERT_TRUE(g.settle());
     EXPECT_EQ(g.s().keybusy, 0);
     g.key(' ');
     g.run(10);
     EXPECT_EQ(g.s().games, 2);
 }
 
-TEST(SpaceBar, OtherKeysLockAutoplayUntilTheNextGame)
+TEST(SpaceBar, OtherKeysBecomeTheSpaceBarAndLockNothing)
 {
     Game g;
     g.storePlayer(1, "bank", "1000");
@@ -152,10 +157,13 @@ TEST(SpaceBar, OtherKeysLockAutoplayUntilTheNextGame)
     int key = 'a';
     g.platform.perform([&] { g.m.keyPress(key); });
     EXPECT_EQ(key, ' ');
-    EXPECT_FALSE(g.m.autoplayon.enabled());
-    g.key(' ');
+    EXPECT_EQ(g.s().games, 0);
+    // AUTO ON looks live, and a press on it runs.
+    ASSERT_TRUE(g.m.autoplayon.enabled());
+    g.tap(g.m.autoplayon);
     g.run(10);
-    EXPECT_TRUE(g.m.autoplayon.enabled());
+    EXPECT_EQ(g.s().autoplaying, 10);
+    EXPECT_EQ(g.s().games, 1);
 }
 
 TEST(FaceRestorer, ShowsHiddenFacesWithin200ms)

@@ -43,7 +43,7 @@ struct Feature : ::testing::Test {
 TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
 {
     g.tap(g.m.pplay[1]);
-    g.run(10);
+    ASSERT_TRUE(g.settle()); // the spin and the feature's opening
     auto& m = g.m;
     auto& s = g.s();
     EXPECT_EQ(s.howmanyspins, 1);

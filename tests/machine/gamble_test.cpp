@@ -72,7 +72,7 @@ TEST_F(Gamble, EnteringTakesTheStakeAndShowsWhatItMayWin)
     EXPECT_EQ(g.s().bank, entered);
     EXPECT_EQ(g.m.piccardholder.picture().name, "imagelistcards/10");
     EXPECT_FALSE(g.m.pplay[1].enabled());
-    EXPECT_FALSE(g.m.coinsin.enabled());
+    EXPECT_TRUE(g.m.coinsin.enabled()); // credit goes in at any time
     EXPECT_FALSE(g.m.form.keyPreview);
     // Nothing that leaves the cabinet while the stake is out.
     EXPECT_FALSE(g.m.mnupaylines.enabled || g.m.mnuptble.enabled || g.m.mnuabout.enabled);
@@ -165,7 +165,7 @@ TEST_F(Gamble, LossPausesThenReopensPlay)
     enter();
     g.platform.draws.push_back(1); // clubs
     g.click(g.m.betred);
-    g.run(100);
+    ASSERT_TRUE(g.settle());
     EXPECT_TRUE(g.m.gamblelose.visible());
     EXPECT_FALSE(g.m.pandouble.visible()); // hidden after the 3-second pause
     EXPECT_EQ(g.m.risklab.caption(), "No Win  ");

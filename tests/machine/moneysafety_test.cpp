@@ -97,7 +97,7 @@ TEST(MoneySafety, NoGameStartsWhileTheGambleIsOpen)
         {"AUTO OFF after autoplay was used",
          [](Machine& t) {
              t.g.tap(t.g.m.autoplayon);
-             t.g.run(100);
+             t.g.settle();
              t.g.tap(t.g.m.autoplayoff);
              t.g.run(100);
          },
@@ -244,8 +244,8 @@ TEST(MoneySafety, CreditDuringAGambleIsSavedWithTheStake)
     }
 }
 
-// A space press or AUTO ON handled at one of a mouse-started game's yields
-// used to play a whole second game inside the first.
+// A space press or AUTO ON that landed in a mouse-started game used to play
+// a whole second game inside the first.
 TEST(MoneySafety, OneGameAtATime)
 {
     for (const bool autoplay : {false, true}) {
@@ -261,7 +261,7 @@ TEST(MoneySafety, OneGameAtATime)
         if (autoplay) t.g.tap(t.g.m.autoplayon);
         else t.g.key(' ');
         t.g.release(t.g.m.pplay[1]);
-        t.g.run(100);
+        ASSERT_TRUE(t.g.settle());
         EXPECT_EQ(draws, 0);
         EXPECT_EQ(t.g.s().games, 1);
         EXPECT_EQ(t.g.s().bank, kStart - kBet + t.win);

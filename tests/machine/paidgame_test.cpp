@@ -39,7 +39,7 @@ struct PaidGame : ::testing::Test {
     {
         test::queueStops(g.platform.draws, stops);
         g.tap(g.m.pplay[face]);
-        g.run(50); // the press: the whole game runs inside it
+        ASSERT_TRUE(g.settle()); // the press, the spin, the win credited
     }
 };
 

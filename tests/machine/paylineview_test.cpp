@@ -70,7 +70,8 @@ TEST(PaylineView, AllTwentyMarkersWorkWithFiveLinesPlayed)
 }
 
 // A coin landing on the review screen neither starts nor stops anything: the
-// play buttons keep their state, and the space bar waits for the return.
+// play buttons are dead on the screen, the space bar waits for the return,
+// and afterwards they play.
 TEST(PaylineView, CreditOnTheScreenKeepsThePlayButtonsAsTheyWere)
 {
     Game g;
@@ -80,7 +81,7 @@ TEST(PaylineView, CreditOnTheScreenKeepsThePlayButtonsAsTheyWere)
     g.menu(g.m.mnupaylines);
     g.run(1000);
     EXPECT_EQ(g.s().bank, 125);
-    EXPECT_TRUE(g.m.pplay[1].enabled());
+    EXPECT_FALSE(g.m.pplay[1].enabled());
     g.key(' ');
     g.run(100);
     EXPECT_EQ(g.s().games, 0);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "support/scriptedplatform.h"
@@ -22,6 +23,8 @@ struct Sink : machine::TimerSink {
         ticks.emplace_back(platform->now(), id);
         if (auto it = handlers.find(id); it != handlers.end()) it->second();
     }
+    std::vector<std::int64_t> steps;
+    void stepDue() override { steps.push_back(platform->now()); }
     int count(TimerId id) const
     {
         int n = 0;
@@ -51,54 +54,28 @@ TEST_F(Clock, TimerFiresOncePerInterval)
     EXPECT_EQ(sink.count(TimerId::Timer1), 5);
 }
 
-TEST_F(Clock, OverdueTickAfterBlockingPauseFiresOnce)
+TEST_F(Clock, AStepComesDueAtItsWaitAmongTheTicks)
 {
     p.startTimer(TimerId::tmrtick, 100);
-    p.startTimer(TimerId::Timer1, 200);
-    sink.handlers[TimerId::Timer1] = [&] {
-        if (sink.count(TimerId::Timer1) == 1) p.pause(1000); // ten tmrtick intervals missed
-    };
-    p.run(1250);
-    // Ticks at 100, 200; the pause blocks until 1200, then one overdue tick,
-    // then the rhythm resumes from there.
-    std::vector<std::int64_t> tickTimes;
-    for (const auto& [at, id] : sink.ticks)
-        if (id == TimerId::tmrtick) tickTimes.push_back(at);
-    EXPECT_EQ(tickTimes, (std::vector<std::int64_t>{100, 1200}));
+    p.post([&] { p.scheduleStep(250); });
+    p.run(400);
+    // Ticks at 100 and 200 come before the step at 250, and time goes on.
+    ASSERT_EQ(sink.steps.size(), 1U);
+    EXPECT_EQ(sink.steps[0], 250);
+    EXPECT_EQ(sink.count(TimerId::tmrtick), 4);
+}
+
+TEST_F(Clock, ANewStepReplacesThePendingOneAndACancelledOneNeverComes)
+{
+    p.scheduleStep(1000);
+    p.scheduleStep(30);
+    p.run(2000);
+    EXPECT_EQ(sink.steps, (std::vector<std::int64_t>{30}));
+    p.scheduleStep(10);
+    p.cancelStep();
     p.run(100);
-    EXPECT_EQ(sink.count(TimerId::tmrtick), 3);
-}
-
-TEST_F(Clock, HandlerRunFromYieldFinishesInsideIt)
-{
-    std::vector<std::string> order;
-    p.post([&] {
-        order.push_back("outer start");
-        p.post([&] {
-            order.push_back("inner start");
-            p.pause(50);
-            order.push_back("inner end");
-        });
-        p.yield();
-        order.push_back("outer end");
-    });
-    p.run(10);
-    EXPECT_EQ(order, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer end"}));
-}
-
-TEST_F(Clock, YieldRunsOnlyWhatIsPendingAndNeverReentersATimer)
-{
-    p.startTimer(TimerId::tmrshowbuttons, 200);
-    p.startTimer(TimerId::tmrtick, 100);
-    int nested = 0;
-    sink.handlers[TimerId::tmrshowbuttons] = [&] {
-        p.pause(500); // both timers are now overdue
-        p.yield();    // tmrtick runs once; tmrshowbuttons is busy and waits
-        nested = sink.count(TimerId::tmrshowbuttons);
-    };
-    p.run(200);
-    EXPECT_EQ(nested, 1);
-    EXPECT_EQ(sink.count(TimerId::tmrtick), 3); // 100, 200, and once from the yield at 700
+    EXPECT_EQ(sink.steps.size(), 1U);
+    EXPECT_FALSE(p.stepPending());
 }
 
 TEST_F(Clock, InputBeforeTimerAtTheSameMoment)

@@ -35,8 +35,11 @@ struct Spin : ::testing::Test {
             frames.push_back(f);
         };
         g.tap(g.m.pplay[1]);
-        g.run(10);
+        const std::int64_t pressed = g.platform.now();
+        ASSERT_TRUE(g.settle());
+        spinTime = g.platform.now() - pressed;
     }
+    std::int64_t spinTime = 0; // from the press to the game's end, on the clock
     int spinPauses() const
     {
         int total = 0;
@@ -61,6 +64,8 @@ TEST_P(SpinSpeeds, PausesAddUpAndFramesMoveByTheStep)
     spin(GetParam().stored, {5, 6, 7, 8, 9});
     EXPECT_EQ(spinPauses(), GetParam().pauses);
     EXPECT_EQ(machine::spinPauseTotal(GetParam().stored), GetParam().pauses);
+    // The spin is the machine's only wait in a losing game.
+    EXPECT_EQ(spinTime, GetParam().pauses);
     ASSERT_GE(frames.size(), 2u);
     EXPECT_EQ(top(1, 3) - top(0, 3), GetParam().step);
     // The stored value itself is kept.

@@ -639,7 +639,7 @@ void Explorer::postRandomInput()
         return;
     }
     if (kind < 98) return postForced();
-    // A close that may land inside another input's yield.
+    // A close that may land in the middle of a game, a reveal or a feature.
     post("close box", [this] { m().closeRequest(); });
 }
 
@@ -691,8 +691,7 @@ void Explorer::event()
         else post("menu mnuexit", [this] { m().menuClick(m().mnuexit); });
     } else if (kind < 2) {
         log_.push_back("t=" + std::to_string(p().now()) + " (killed between events)");
-        p().killAfterCalls = 0;
-        p().perform([this] { p().yield(); });
+        p().kill();
     } else if (kind < 4) {
         const int calls = pick(400);
         log_.push_back("t=" + std::to_string(p().now()) + " (a kill after " + std::to_string(calls) + " calls)");
@@ -700,8 +699,7 @@ void Explorer::event()
         for (int n = pick(4) + 1; n > 0; --n) postRandomInput();
         wait = 5000;
     } else if (kind < 7) {
-        // An input with a close queued behind it: the close is handled at
-        // the first yield of the input's handler.
+        // An input with a close queued right behind it.
         postFittingInput();
         post("close box", [this] { m().closeRequest(); });
     } else if (kind < 12) {

@@ -46,6 +46,14 @@ struct Game {
     void closeWindow() { platform.post([this] { m.closeRequest(); }, "close"); }
 
     void run(std::int64_t ms) { platform.run(ms); }
+    // Lets what the machine is in the middle of run to its end: a game's
+    // spin and its feature's opening, a card being uncovered, a loss shown.
+    bool settle(std::int64_t maxMs = 60000)
+    {
+        platform.run(0); // what was pressed first
+        return platform.runUntil(
+            [this] { return m.waiting() == machine::Wait::None && m.mode() != machine::Mode::Game; }, maxMs);
+    }
 
     static std::string label(const machine::Control& c)
     {

@@ -23,6 +23,7 @@ std::optional<std::int64_t> ScriptedPlatform::nextTime(std::int64_t limit) const
 {
     std::optional<std::int64_t> best;
     if (!inputs_.empty() && inputs_.front().at <= limit) best = inputs_.front().at;
+    if (step_ && *step_ <= limit && (!best || *step_ < *best)) best = *step_;
     for (const Timer& t : timers_) {
         if (!t.running || t.inHandler || t.due > limit) continue;
         if (!best || t.due < *best) best = t.due;
@@ -81,11 +82,16 @@ void ScriptedPlatform::call()
 {
     if (killAfterCalls < 0) return;
     if (killAfterCalls-- > 0) return;
+    kill();
+    throw ProcessEnded{};
+}
+
+void ScriptedPlatform::kill()
+{
     ended_ = true;
     killed_ = true;
     unflushed.clear();
     trace.push_back("killed");
-    throw ProcessEnded{};
 }
 
 bool ScriptedPlatform::dispatchOne(std::int64_t limit)
@@ -97,6 +103,12 @@ bool ScriptedPlatform::dispatchOne(std::int64_t limit)
         Input in = std::move(inputs_.front());
         inputs_.pop_front();
         handle(in);
+        return true;
+    }
+    if (step_ && *step_ <= *at) {
+        step_.reset();
+        Dispatching scope(*this, "step");
+        if (sink_) sink_->stepDue();
         return true;
     }
     for (std::size_t i = 0; i < timers_.size(); ++i) {
@@ -149,36 +161,17 @@ void ScriptedPlatform::perform(const std::function<void()>& fn)
     }
 }
 
-void ScriptedPlatform::yield()
+void ScriptedPlatform::scheduleStep(int ms)
 {
     if (ended_) throw ProcessEnded{};
     call();
-    // What is pending now, once each: the input queued so far and the timers
-    // already due. Whatever those handlers cause waits for the next dispatch.
-    std::vector<Input> pending;
-    while (!inputs_.empty() && inputs_.front().at <= now_) {
-        pending.push_back(std::move(inputs_.front()));
-        inputs_.pop_front();
-    }
-    std::vector<TimerId> due;
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        const Timer& t = timers_[i];
-        if (t.running && !t.inHandler && t.due <= now_) due.push_back(static_cast<TimerId>(i));
-    }
-    std::sort(due.begin(), due.end(),
-              [this](TimerId a, TimerId b) { return timers_[index(a)].due < timers_[index(b)].due; });
-    for (Input& in : pending) handle(in);
-    for (TimerId id : due) {
-        const Timer& t = timers_[index(id)];
-        if (t.running && !t.inHandler && t.due <= now_) fire(id);
-    }
+    pauses.emplace_back(now_, ms);
+    step_ = now_ + std::max(ms, 0);
 }
 
-void ScriptedPlatform::pause(int ms)
+void ScriptedPlatform::cancelStep()
 {
-    call();
-    pauses.emplace_back(now_, ms);
-    now_ += ms;
+    step_.reset();
 }
 
 void ScriptedPlatform::present()

@@ -56,11 +56,14 @@ public:
     std::vector<std::string> dispatching;
     std::vector<std::uint64_t> dispatchIds;
 
-    // A kill: after this many more calls into the platform (yield, pause,
-    // present, a store write or flush, a draw) the process is gone at once,
+    // A kill: after this many more calls into the platform (a step asked
+    // for, a frame presented, a store write or flush, a draw) the process is
+    // gone at once,
     // whatever it was doing; negative: never.
     int killAfterCalls = -1;
     bool killed() const { return killed_; }
+    // A kill now, between two events: what was written but not flushed is lost.
+    void kill();
 
     // ---- what the machine did -----------------------------------------
     // Every outward effect in order: "play RESOURCE_ID_117", "loop ...",
@@ -83,7 +86,8 @@ public:
 
     int frames = 0;                        // present() calls
     std::function<void()> onPresent;       // e.g. to sample the reels per frame
-    std::vector<std::pair<std::int64_t, int>> pauses; // (time, ms)
+    std::vector<std::pair<std::int64_t, int>> pauses; // the steps asked for: (time, ms)
+    bool stepPending() const { return step_.has_value(); }
 
     // ---- the store -------------------------------------------------------
     // Writes are gathered until flushSettings puts them all in `store` at
@@ -110,8 +114,8 @@ public:
     void attach(machine::TimerSink& sink) override { sink_ = &sink; }
     void startTimer(TimerId id, int intervalMs) override;
     void stopTimer(TimerId id) override;
-    void yield() override;
-    void pause(int ms) override;
+    void scheduleStep(int ms) override;
+    void cancelStep() override;
     void present() override;
     bool loadSound(SoundId id) override;
     void playSound(SoundId id, bool looped) override;
@@ -166,6 +170,7 @@ private:
     machine::TimerSink* sink_ = nullptr;
     std::int64_t now_ = 0;
     std::array<Timer, machine::kTimerCount> timers_{};
+    std::optional<std::int64_t> step_; // when the machine's next step is due
     std::deque<Input> inputs_;
     std::uint64_t seq_ = 0;
     bool ended_ = false;

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <set>
 #include <vector>
 
@@ -21,7 +22,9 @@ using machine::TimerId;
 
 struct Sink : machine::TimerSink {
     std::function<void(TimerId)> onTick;
+    std::function<void()> onStep;
     void timerTick(TimerId id) override { onTick(id); }
+    void stepDue() override { onStep(); }
 };
 
 class QtTimers : public ::testing::Test {
@@ -40,10 +43,11 @@ TEST_F(QtTimers, AHandlerIsNeverReenteredByItsOwnTimer)
         ++depth;
         deepest = std::max(deepest, depth);
         if (ticks == 1) {
-            // A long handler that keeps yielding, across many intervals.
+            // A long handler that runs the window's loop inside itself, as a
+            // modal message box does, across many intervals.
             QElapsedTimer clock;
             clock.start();
-            while (clock.elapsed() < 100) platform.yield();
+            while (clock.elapsed() < 100) QCoreApplication::processEvents();
         }
         --depth;
     };
@@ -59,7 +63,7 @@ TEST_F(QtTimers, AnOverdueTimerFiresOnceAfterABlock)
     std::vector<qint64> at;
     sink.onTick = [&](TimerId) {
         at.push_back(clock.elapsed());
-        if (at.size() == 1) platform.pause(200); // blocks ten intervals
+        if (at.size() == 1) QThread::msleep(200); // blocks ten intervals
     };
     clock.start();
     platform.startTimer(TimerId::Timer1, 20);
@@ -69,6 +73,29 @@ TEST_F(QtTimers, AnOverdueTimerFiresOnceAfterABlock)
     // No burst of missed ticks: the next comes a whole interval later.
     EXPECT_GE(at[2] - at[1], 15);
     EXPECT_GE(at[3] - at[2], 15);
+}
+
+TEST_F(QtTimers, AStepComesOnceAndANewOneReplacesThePendingOne)
+{
+    int steps = 0;
+    sink.onStep = [&] { ++steps; };
+    platform.scheduleStep(5000);
+    platform.scheduleStep(5); // replaces the first
+    ASSERT_TRUE(uitest::waitUntil([&] { return steps == 1; }, 5000));
+    uitest::wait(50);
+    EXPECT_EQ(steps, 1);
+    EXPECT_FALSE(platform.stepDeadline());
+
+    // Cancelled, it does not come; asked for from inside a step, it comes.
+    platform.scheduleStep(5);
+    platform.cancelStep();
+    uitest::wait(50);
+    EXPECT_EQ(steps, 1);
+    sink.onStep = [&] {
+        if (++steps < 4) platform.scheduleStep(1);
+    };
+    platform.scheduleStep(1);
+    ASSERT_TRUE(uitest::waitUntil([&] { return steps == 4; }, 5000));
 }
 
 TEST_F(QtTimers, StoppedInItsOwnHandlerItStaysStopped)

@@ -71,10 +71,6 @@ TEST_F(Repaint, PresentPaintsBeforeItReturns)
     game.session.platform.present();
     EXPECT_EQ(log.events, 1);
     EXPECT_TRUE(log.painted.intersects(view.mapping().rect(m.PANELBANK.windowRect())));
-    // A pause shows the frame first, then blocks.
-    m.PANELBANK.setCaption("4322");
-    game.session.platform.pause(20);
-    EXPECT_EQ(log.events, 2);
 }
 
 } // namespace

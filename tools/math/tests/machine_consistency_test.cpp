@@ -40,7 +40,7 @@ MachineRun playMachine(std::uint64_t seed, int level, int games)
     for (int n = 0; n < games; ++n) {
         const auto spinsBefore = s.howmanyspins;
         g.tap(g.m.pplay[1]);
-        g.run(1);
+        EXPECT_TRUE(g.settle());
         GameRecord r;
         r.granted = s.howmanyspins != spinsBefore;
         if (r.granted) {
