@@ -27,7 +27,7 @@ void vorel::play_Click(int index)
 {
     // One game at a time, and none while money is at stake elsewhere; while
     // autoplay runs, only its own press.
-    if (!may(s.autoplaying > 0 ? Action::AutoPress : Action::Play)) return;
+    if (!may(s.autoplaying > 0 ? Action::AutoPress : Action::Play) || !roomForGame(ladderBet(index))) return;
     enter(Mode::Game);
     pplay[index].hide();
     sounds.play(Sound::ButtonClick);

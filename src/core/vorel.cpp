@@ -72,9 +72,10 @@ Control* vorel::hitTest(int x, int y) const
 
 // ---------------------------------------------------------------- input ----
 
+// A control reacts only while it is drawn live: shown and enabled.
 void vorel::mouseDown(Control& c)
 {
-    if (!form.enabled || !c.live()) return;
+    if (!form.enabled || !c.shown() || !c.live()) return;
     const ShowControlsAfter after(*this);
     if (int i = indexOf(pplay, c)) pplay_MouseDown(i);
     else if (int j = indexOf(payline, c)) payline_MouseDown(j);
@@ -104,7 +105,7 @@ void vorel::mouseUp(Control& c)
 
 void vorel::click(Control& c)
 {
-    if (!form.enabled || !c.live()) return;
+    if (!form.enabled || !c.shown() || !c.live()) return;
     const ShowControlsAfter after(*this);
     if (&c == &betred) betred_Click();
     else if (&c == &betblack) betblack_Click();
@@ -115,7 +116,7 @@ void vorel::click(Control& c)
 
 void vorel::mouseMove(Control& c)
 {
-    if (!form.enabled || !c.live()) return;
+    if (!form.enabled || !c.shown() || !c.live()) return;
     const ShowControlsAfter after(*this);
     if (int i = indexOf(l, c)) l_MouseMove(i);
 }
@@ -198,13 +199,17 @@ bool vorel::may(Action action) const
     const auto fits = [](std::int64_t credit) { return checked::fits<i32>(credit); };
     switch (action) {
     case Action::Play:
-    case Action::AutoPress:
-        return fits(std::int64_t{s.bank} + held_.sum() + gameWinBound(s.lines, ladderBet(kBetLevels)));
+    case Action::AutoPress: return roomForGame(s.betperline);
     case Action::Note: return fits(std::int64_t{s.bank} + held_.sum() + kNoteCredits);
     case Action::Coin: return !tmrcoins.enabled() && fits(std::int64_t{s.bank} + held_.sum() + kCoinCredits);
     case Action::GambleBet: return roomForStake(2);
     default: return true;
     }
+}
+
+bool vorel::roomForGame(int betperline) const
+{
+    return checked::fits<i32>(std::int64_t{s.bank} + held_.sum() + gameWinBound(s.lines, betperline));
 }
 
 bool vorel::roomForStake(int factor) const
@@ -214,10 +219,13 @@ bool vorel::roomForStake(int factor) const
 
 void vorel::showcontrols()
 {
-    const bool play = may(Action::Play);
-    for (Control& c : this->play) c.setEnabled(play);
-    for (Control& c : pplay) c.setEnabled(play);
-    form.keyPreview = play;
+    // Each BET face plays at its own bet; the space bar at the current one.
+    const bool play = permits(mode_, Action::Play, s.autoplaying > 0) && boxesOpen_ == 0;
+    for (int i = 1; i <= kBetLevels; ++i) {
+        this->play[i].setEnabled(play && roomForGame(ladderBet(i)));
+        pplay[i].setEnabled(play && roomForGame(ladderBet(i)));
+    }
+    form.keyPreview = may(Action::Play);
     for (Control& c : payline) c.setEnabled(may(Action::Lines));
     autoplayon.setEnabled(may(Action::AutoOn));
     autoplayoff.setEnabled(may(Action::AutoOff));

@@ -226,7 +226,9 @@ public:
     // Beyond the rules of the mode, nothing runs that the credit meter could
     // not take the result of, and a coin already falling is not dropped again.
     bool may(Action action) const;
-    // Whether the credit could take the gamble's stake multiplied by `factor`.
+    // Whether the credit could take the largest win of a game at this bet
+    // per line, or the gamble's stake multiplied by `factor`.
+    bool roomForGame(int betperline) const;
     bool roomForStake(int factor) const;
     // Draws every control's look from the gate: live exactly where a press
     // would run now. Run at the end of every input, tick and step.

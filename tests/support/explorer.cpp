@@ -399,6 +399,7 @@ void Explorer::checkAlive()
 {
     const auto& s = m().s;
     if (s.bank < 0) fault("the credit is below zero");
+    if (m().strayTransitions() != 0) fault("the mode changed along a transition its table does not list");
     if (replayExpected_) fault("a withheld feature's game was not played again");
     const std::int64_t holds = std::int64_t{s.bank} + m().held().sum();
     if (holds != ledger_.current().bank)
