@@ -70,7 +70,8 @@ void vorel::mnupaylines_Click()
     for (Control& marker : l) marker.show();
     for (Control& cover : flasher) cover.hide();
     mnuabout.visible = false;
-    btnoptions.hide();
+    // The options face stays in its place, drawn dead: the panel's art would
+    // show a live-looking button where a hidden face had been.
     mnupaylines.visible = false;
     Btnreturn2game.show();
 }
@@ -102,7 +103,6 @@ void vorel::Btnreturn2game_Click()
     }
     for (Control& cover : flasher) cover.hide();
     mnuabout.visible = true;
-    btnoptions.show();
     mnupaylines.visible = true;
     Btnreturn2game.hide();
     for (Control& marker : l) marker.show();

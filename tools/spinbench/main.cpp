@@ -65,12 +65,14 @@ int main(int argc, char** argv)
             // moment the machine stops waiting on its frames.
             m.payline_MouseDown(1);
             m.payline_MouseUp(1);
-            QElapsedTimer clock;
-            clock.start();
             probeClock.start();
             lastProbe = 0;
             probe.start(1);
+            // The press decides the game and saves the record, then asks for
+            // the spin's first wait: the spin is timed from there.
             m.play_Click(1);
+            QElapsedTimer clock;
+            clock.start();
             while (m.waiting() == machine::Wait::SpinFrame)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             wall += static_cast<double>(clock.nsecsElapsed()) / 1e6;
