@@ -83,6 +83,9 @@ int main(int argc, char** argv)
     ui::prepareApplication();
     ui::Session session(ui::SettingsStore::defaultFolder());
     instance.setOnKnock([&session] { session.window.bringToFront(); });
+    // A close or Exit saves the record and ends the process on the spot; the
+    // lock and the socket go with it, so the next start finds nothing left.
+    session.platform.setBeforeEnd([&instance] { instance.release(); });
     session.start();
     return QApplication::exec();
 }
