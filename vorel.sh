@@ -16,9 +16,9 @@ packages=(
   fonts-comic-neue fonts-liberation2
 )
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
-# The Debian package: its validators and its check, which starts the
-# installed game from its desktop entry.
-test_packages+=(desktop-file-utils appstream dex python3-xlib)
+# The Debian package: its validators, the manual page's renderers, lintian,
+# and its check, which starts the installed game from its desktop entry.
+test_packages+=(desktop-file-utils appstream man-db groff-base lintian dex python3-xlib)
 
 install_missing() {
   local missing=()
@@ -63,6 +63,8 @@ case "${1:-}" in
     # started from its desktop entry on a virtual screen.
     rm -f build/default/packages/vorel_*.deb
     cpack --preset default
+    # Debian's own checks of a package: any error or warning fails.
+    lintian --display-info --fail-on error,warning build/default/packages/vorel_*.deb
     xvfb-run -a -s "-screen 0 1024x768x24" packaging/check-installed.py build/default/packages/vorel_*.deb
     cmake --preset machine
     cmake --build --preset machine
