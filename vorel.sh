@@ -7,16 +7,18 @@ cd "$(dirname "$0")"
 
 # Sound needs only Qt's own audio output (libqt6multimedia6, which talks to
 # the desktop's PulseAudio or PipeWire server); no media back-end plugins.
+# dpkg-dev and file are a Debian build machine's own (dpkg-dev comes with
+# build-essential): CPack's Debian package reads its dependencies with them.
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config dpkg-dev file
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libqt6multimedia6 qt6-qpa-plugins
   libgl-dev
   fonts-comic-neue fonts-liberation2
 )
 test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xauth)
-# The Debian package: its validators, its build (dpkg-shlibdeps needs file),
+# The Debian package: its validators, the manual page's renderers, lintian,
 # and its check, which starts the installed game from its desktop entry.
-test_packages+=(desktop-file-utils appstream dpkg-dev file dex python3-xlib)
+test_packages+=(desktop-file-utils appstream man-db groff-base lintian dex python3-xlib)
 
 install_missing() {
   local missing=()
@@ -31,15 +33,26 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The game alone, optimised: no tests, no benchmarks, nothing only the tests
+# install.
+configure_play() {
+  cmake --preset release "$@"
+}
+
 case "${1:-}" in
   play)
     install_missing "${packages[@]}"
-    cmake --preset release >/dev/null
-    cmake --build --preset release
+    configure_play >/dev/null
+    cmake --build --preset release --target vorel
     exec ./build/release/src/app/vorel
     ;;
   test)
     install_missing "${packages[@]}" "${test_packages[@]}"
+    # What play configures must not need what only the tests install: here
+    # those packages count as absent.
+    rm -rf build/play-check
+    configure_play -B build/play-check --no-warn-unused-cli \
+      -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
     # The whole game with its window; the machine alone without Qt under the
     # sanitizers; then the window's and the store's tests, the kill test and
     # the store's fuzz loop under the sanitizers (Qt itself uninstrumented).
@@ -50,6 +63,8 @@ case "${1:-}" in
     # started from its desktop entry on a virtual screen.
     rm -f build/default/packages/vorel_*.deb
     cpack --preset default
+    # Debian's own checks of a package: any error or warning fails.
+    lintian --display-info --fail-on error,warning build/default/packages/vorel_*.deb
     xvfb-run -a -s "-screen 0 1024x768x24" packaging/check-installed.py build/default/packages/vorel_*.deb
     cmake --preset machine
     cmake --build --preset machine

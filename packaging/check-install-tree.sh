@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs a build into a scratch root under /usr and checks the tree as the
 # desktop reads it: the desktop entry and the metainfo (with the entry it
-# launches) pass their validators, the entry's program is in bin/, and the
-# icon it names is in the hicolor theme at every size it claims, each PNG as
-# large as its folder says, plus the scalable picture.
+# launches) pass their validators, the entry starts the program in games/ by
+# its full path, the manual page and the changelog are there compressed, and
+# the icon it names is in the hicolor theme at every size it claims, each PNG
+# as large as its folder says, plus the scalable picture.
 #   check-install-tree.sh BUILD_DIR APP_ID
 set -eu
 build=$1
@@ -18,8 +19,10 @@ entry=$usr/share/applications/$id.desktop
 notes=$(desktop-file-validate "$entry" 2>&1) && [ -z "$notes" ] || { echo "$notes" >&2; exit 1; }
 appstreamcli validate-tree --no-net "$root"
 
-grep -qx "Exec=vorel" "$entry"
-test -x "$usr/bin/vorel"
+grep -qx "Exec=/usr/games/vorel" "$entry" || { echo "$entry: $(grep ^Exec= "$entry"), not Exec=/usr/games/vorel" >&2; exit 1; }
+test -x "$usr/games/vorel"
+gzip -t "$usr/share/man/man6/vorel.6.gz"
+gzip -t "$usr/share/doc/vorel/changelog.Debian.gz"
 grep -qx "Icon=$id" "$entry"
 test -s "$usr/share/icons/hicolor/scalable/apps/$id.svg"
 pngs=0

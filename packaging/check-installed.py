@@ -8,7 +8,8 @@ part with the installed game, on an X display (run it under xvfb-run):
   - its window comes up with its caption, its icon and the window class the
     entry names;
   - a close request (WM_DELETE_WINDOW, what a window manager's close box
-    sends) ends the game, which leaves the player's record in the store.
+    sends) ends the game, which leaves the player's record in the store and
+    nothing in its runtime folder (no lock, no socket).
 
 usage: check-installed.py PACKAGE.deb
 """
@@ -125,8 +126,9 @@ def main():
     entry_id = os.path.basename(entry_path)[: -len(".desktop")]
     entry = read_entry(entry_path)
     print("installed %s: %s, Exec=%s, Icon=%s" % (os.path.basename(deb), entry_path, entry.get("Exec"), entry.get("Icon")))
-    if shutil.which(entry.get("Exec", "").split(" ")[0]) is None:
-        fail("the entry's program %r is not on the path" % entry.get("Exec"))
+    program = entry.get("Exec", "").split(" ")[0]
+    if not os.path.isabs(program) or not os.access(program, os.X_OK) or program not in files:
+        fail("the entry's program %r is not the package's program, named by its full path" % entry.get("Exec"))
     print("icon %s in hicolor: %s" % (entry["Icon"], " ".join(sorted(check_icon_installed(entry["Icon"], files)))))
 
     home = tempfile.mkdtemp(prefix="vorel-home-")
@@ -182,9 +184,13 @@ def main():
     for line in ("bank=" + BALANCE, "machinepay=100", "reelspeed=1"):
         if line not in record.splitlines():
             fail("the store lacks %r after closing" % line)
+    left = os.listdir(env["XDG_RUNTIME_DIR"])
+    if left:
+        fail("the game left %s in its runtime folder after closing" % " ".join(sorted(left)))
     shutil.rmtree(home)
     shutil.rmtree(env["XDG_RUNTIME_DIR"])
-    print("check-installed: the installed game started from its desktop entry and closed, keeping the player's record")
+    print("check-installed: the installed game started from its desktop entry and closed, keeping the player's record"
+          " and leaving nothing in its runtime folder")
     return 0
 
 

@@ -2,13 +2,70 @@
 // brings the running one to the front and ends.
 #include <QApplication>
 #include <cstdio>
+#include <cstring>
 
 #include "ui/session.h"
 #include "ui/settingsstore.h"
 #include "ui/singleinstance.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Usage: vorel [--help | --version]\n"
+    "\n"
+    "Vorel is a video slot machine under the sea: five reels, twenty paylines,\n"
+    "free games, a double-up gamble and autoplay, for up to six players. It is\n"
+    "played for play credits only. Run without options, it opens its window;\n"
+    "starting it again brings the running copy to the front.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this help and end\n"
+    "  --version      show the version and end\n"
+    "\n"
+    "Keys: the space bar replays the last bet.\n"
+    "Players' records: ~/.config/vorel/zovev.ini and lerov.ini.\n"
+    "See vorel(6) for more.\n";
+
+enum class Start { Play, Done, Wrong };
+
+bool is(const char* arg, const char* option) { return std::strcmp(arg, option) == 0; }
+bool isHelp(const char* arg) { return is(arg, "--help") || is(arg, "-h"); }
+
+// The game's few options, read before any window exists, so that they work
+// without a display.
+Start readCommandLine(int argc, char** argv)
+{
+    if (argc < 2) return Start::Play;
+    if (argc == 2 && isHelp(argv[1])) {
+        std::fputs(kHelp, stdout);
+        return Start::Done;
+    }
+    if (argc == 2 && is(argv[1], "--version")) {
+        std::printf("vorel %s\n", VOREL_VERSION);
+        return Start::Done;
+    }
+    const char* wrong = nullptr;
+    for (int i = 1; i < argc && !wrong; ++i)
+        if (!isHelp(argv[i]) && !is(argv[i], "--version")) wrong = argv[i];
+    if (!wrong)
+        std::fputs("vorel: one option at a time\n", stderr);
+    else if (wrong[0] == '-')
+        std::fprintf(stderr, "vorel: unknown option '%s'\n", wrong);
+    else
+        std::fprintf(stderr, "vorel: unexpected argument '%s'\n", wrong);
+    std::fputs("Try 'vorel --help' for the options.\n", stderr);
+    return Start::Wrong;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    switch (readCommandLine(argc, argv)) {
+    case Start::Play: break;
+    case Start::Done: return 0;
+    case Start::Wrong: return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorel"));
     // The desktop groups the window under the game's desktop entry and its icon.
@@ -26,6 +83,9 @@ int main(int argc, char** argv)
     ui::prepareApplication();
     ui::Session session(ui::SettingsStore::defaultFolder());
     instance.setOnKnock([&session] { session.window.bringToFront(); });
+    // A close or Exit saves the record and ends the process on the spot; the
+    // lock and the socket go with it, so the next start finds nothing left.
+    session.platform.setBeforeEnd([&instance] { instance.release(); });
     session.start();
     return QApplication::exec();
 }

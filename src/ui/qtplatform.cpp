@@ -166,7 +166,8 @@ machine::ScreenSize QtPlatform::screenSize()
 
 void QtPlatform::endProcess()
 {
-    // The record is already saved and flushed; nothing else is to run.
+    // The record is already saved and flushed; only the last hook runs.
+    if (beforeEnd_) beforeEnd_();
     std::fflush(nullptr);
     std::_Exit(0);
 }

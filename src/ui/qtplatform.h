@@ -86,6 +86,9 @@ public:
         if (unloadWindow_) unloadWindow_(id);
     }
     [[noreturn]] void endProcess() override;
+    // What runs last, just before the process ends (the game lets go of its
+    // one-copy lock there).
+    void setBeforeEnd(std::function<void()> beforeEnd) { beforeEnd_ = std::move(beforeEnd); }
 
 private:
     static std::size_t index(machine::TimerId id) { return static_cast<std::size_t>(id); }
@@ -104,6 +107,7 @@ private:
     std::function<void(machine::WindowId)> unloadWindow_;
     std::function<void()> beforeFlush_;
     std::function<void(bool)> afterFlush_;
+    std::function<void()> beforeEnd_;
     machine::Random random_{machine::Random::deviceSeed()};
     QTimer step_;
     std::optional<std::chrono::steady_clock::time_point> stepDeadline_;

@@ -63,6 +63,12 @@ void SingleInstance::listen()
     server_.listen(socketPath());
 }
 
+void SingleInstance::release()
+{
+    server_.close();
+    lock_.unlock();
+}
+
 SingleInstance::Claim SingleInstance::claim()
 {
     if (folder_.isEmpty() || !QDir().mkpath(folder_)) return Claim::Unguarded;

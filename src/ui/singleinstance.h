@@ -30,6 +30,10 @@ public:
     };
     Claim claim();
 
+    // Lets go for good: stops listening, which removes the socket, and
+    // removes the lock, so that the next start finds nothing to clear.
+    void release();
+
     // What the first copy does when a later start knocks.
     void setOnKnock(std::function<void()> knock) { onKnock_ = std::move(knock); }
 

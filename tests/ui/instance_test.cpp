@@ -61,6 +61,19 @@ TEST(OneCopy, ACopyThatWasKilledLeavesNothingInTheWay)
     EXPECT_TRUE(uitest::waitUntil([&] { return knocks == 1; }, 10000));
 }
 
+TEST(OneCopy, ReleasedItLeavesNeitherLockNorSocket)
+{
+    QTemporaryDir runtime;
+    ui::SingleInstance first(runtime.path());
+    ASSERT_EQ(first.claim(), Claim::First);
+    ASSERT_TRUE(QFileInfo::exists(first.lockPath()));
+    ASSERT_TRUE(QFileInfo::exists(first.socketPath()));
+    first.release();
+    EXPECT_FALSE(QFileInfo::exists(first.lockPath()));
+    EXPECT_FALSE(QFileInfo::exists(first.socketPath()));
+    EXPECT_EQ(ui::SingleInstance(runtime.path()).claim(), Claim::First);
+}
+
 TEST(OneCopy, TheGameStartedTwiceRunsOnce)
 {
     QTemporaryDir home;
