@@ -54,8 +54,8 @@ void vorel::tmrcoins_Timer()
 void vorel::notes_MouseDown()
 {
     notes.hide();
-    sounds.play(Sound::ButtonClick);
     if (!may(Action::Note)) return; // no notes during the feature
+    sounds.play(Sound::ButtonClick);
     sounds.stop();
     const bool credited = checked::add(s.bank, kNoteCredits);
     pannomoney.hide();

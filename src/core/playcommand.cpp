@@ -15,6 +15,8 @@ int vorel::playButtonForBet() const
 void vorel::pplay_MouseDown(int index)
 {
     pplay[index].hide();
+    // The player's press; while autoplay runs, only autoplay presses.
+    if (!may(Action::Play)) return;
     play_Click(index);
 }
 

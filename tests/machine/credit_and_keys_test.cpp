@@ -64,8 +64,7 @@ TEST(Credit, ReopensPlayAfterCreditRanOut)
 {
     Game g;
     g.start();
-    g.s().autoplaying = 10;
-    g.tap(g.m.pplay[1]); // no credit: autoplay ends, the buttons keep their state
+    g.tap(g.m.autoplayon); // no credit for autoplay's first game: autoplay ends
     g.run(10);
     EXPECT_TRUE(g.m.pannomoney.visible());
     EXPECT_EQ(g.s().autoplaying, 0);

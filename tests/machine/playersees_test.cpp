@@ -7,15 +7,16 @@
 
 #include <climits>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/witness.h"
 
 namespace {
 
+using test::fingerprint;
 using test::Game;
 using test::Stops;
 
@@ -55,20 +56,6 @@ void startPlayer(Game& g, int bank = 1000)
 // whether anything happened is read from what a player could notice: the
 // money, the game count, the mode's consequences, the windows, the sounds.
 
-std::string fingerprint(Game& g)
-{
-    auto& m = g.m;
-    const auto& s = m.s;
-    std::ostringstream o;
-    o << machine::modeName(m.mode()) << " bank " << s.bank << " held " << m.held().sum() << " games " << s.games
-      << " auto " << s.autoplaying << " lines " << s.lines << " bet " << s.betperline << " windows "
-      << g.platform.openWindows.size() << (m.options() ? " options" : "") << " gamble " << m.pandouble.visible()
-      << " drawn " << m.Lineflash[1].visible() << " boxes " << g.platform.boxes.size() << " coin "
-      << m.tmrcoins.enabled() << " cards " << s.gamblecount << " nomoney " << m.pannomoney.visible() << " sounds "
-      << g.platform.sounds.size() << " large " << m.form.largeScreen;
-    return o.str();
-}
-
 struct Situation {
     const char* name;
     std::function<void(Game&)> reach;
@@ -80,14 +67,9 @@ struct Press {
     std::function<void(Game&)> press;
 };
 
-bool faceLive(Game& g, const machine::Control& c)
-{
-    return g.m.form.enabled && c.shown() && c.live();
-}
-
 Press face(const std::string& name, machine::Control& (*pick)(machine::vorel&))
 {
-    return {name, [pick](Game& g) { return faceLive(g, pick(g.m)); },
+    return {name, [pick](Game& g) { return test::drawnLive(g, pick(g.m)); },
             [pick](Game& g) {
                 g.press(pick(g.m));
                 g.release(pick(g.m));
@@ -96,13 +78,13 @@ Press face(const std::string& name, machine::Control& (*pick)(machine::vorel&))
 
 Press button(const std::string& name, machine::Control& (*pick)(machine::vorel&))
 {
-    return {name, [pick](Game& g) { return faceLive(g, pick(g.m)); }, [pick](Game& g) { g.click(pick(g.m)); }};
+    return {name, [pick](Game& g) { return test::drawnLive(g, pick(g.m)); }, [pick](Game& g) { g.click(pick(g.m)); }};
 }
 
 Press menu(const std::string& name, machine::MenuItem& (*pick)(machine::vorel&))
 {
     return {name,
-            [pick](Game& g) { return g.m.form.enabled && pick(g.m).visible && pick(g.m).enabled; },
+            [pick](Game& g) { return test::drawnLive(g, pick(g.m)); },
             [pick](Game& g) { g.menu(pick(g.m)); }};
 }
 
@@ -124,7 +106,7 @@ std::vector<Press> everyControl()
     all.push_back(button("SUIT 2", [](machine::vorel& m) -> machine::Control& { return m.suitbet[2]; }));
     all.push_back(button("COLLECT", [](machine::vorel& m) -> machine::Control& { return m.cancelbet; }));
     all.push_back(button("return", [](machine::vorel& m) -> machine::Control& { return m.Btnreturn2game; }));
-    all.push_back({"marker 7", [](Game& g) { return faceLive(g, g.m.l[7]); },
+    all.push_back({"marker 7", [](Game& g) { return test::drawnLive(g, g.m.l[7]); },
                    [](Game& g) { g.platform.post([&g] { g.m.mouseMove(g.m.l[7]); }, "point l(7)"); }});
     all.push_back(menu("About", [](machine::vorel& m) -> machine::MenuItem& { return m.mnuabout; }));
     all.push_back(menu("Paytable", [](machine::vorel& m) -> machine::MenuItem& { return m.mnuptble; }));

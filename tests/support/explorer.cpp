@@ -16,6 +16,7 @@
 #include "reels/symbols.h"
 #include "support/game.h"
 #include "support/oracle.h"
+#include "support/witness.h"
 
 namespace test {
 
@@ -25,8 +26,21 @@ using machine::MessageAnswer;
 using machine::TimerId;
 using machine::WindowId;
 
+// The explorer's own statement of the game, written again on purpose: what it
+// pressed means what these say, whatever the machine thinks.
+constexpr std::array<int, 6> kLadder{1, 2, 3, 5, 10, 20};   // BET 1 .. BET 20, credits per line
+constexpr std::array<int, 5> kLineSettings{1, 5, 10, 15, 20}; // the line faces
+constexpr std::array<int, 3> kLevels{100, 150, 180};         // the payout levels offered
 constexpr int kSlots = 6;
+constexpr int kNote = 5000;
+constexpr int kCoin = 25;
+constexpr int kFreshLines = 20; // a start plays 20 lines at 1 credit
+constexpr int kFreshBet = 1;
+constexpr int kFreshLevel = 100; // a record without a level
 constexpr std::int64_t kMaxCredit = std::numeric_limits<std::int32_t>::max();
+
+int ladderSize() { return static_cast<int>(kLadder.size()); }
+int lineFaces() { return static_cast<int>(kLineSettings.size()); }
 
 // What one player owns, as the ledger counts it: everything in play already
 // settled, which is what a close puts in the record.
@@ -128,7 +142,15 @@ private:
     // at the mode only to choose; the ledger never reads it).
     void postFittingInput();
     void postTap(machine::Control& c);
+    void postClick(machine::Control& c);
+    // A press judged as it lands: a control drawn live must do something a
+    // player can notice, a control drawn dead nothing (`handler` runs even
+    // when it is drawn dead, as a stray event would); `ran` learns what the
+    // press did from what was pressed.
+    void pressChecked(const std::string& label, std::function<bool()> live, std::function<void()> handler,
+                      std::function<void()> ran, std::function<bool()> mustShow = nullptr);
     void postForced();
+    int storedLevel(int slot);
     void postOptions();
     void event();
 
@@ -144,13 +166,18 @@ private:
     std::vector<std::string> log_;
     std::string failure_;
     int made_ = 0;
+    // What the explorer's own presses have set: the bet per line, the lines,
+    // the payout level, and whether autoplay may be running.
+    int bet_ = kFreshBet;
+    int lines_ = kFreshLines;
+    int level_ = kFreshLevel;
+    bool autoplayOn_ = false;
 };
 
 // ---------------------------------------------------------------- machine ----
 
 void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
 {
-    const int levels[] = {100, 150, 180};
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (slot > 1 && chance(0.5)) continue;
         const std::string section = "player" + std::to_string(slot);
@@ -173,7 +200,7 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         put("total", a.total);
         put("games", a.games);
         put("howmanyspins", a.spins);
-        put("machinepay", levels[pick(3)]);
+        put("machinepay", kLevels[static_cast<std::size_t>(pick(static_cast<int>(kLevels.size())))]);
         put("reelspeed", pick(2) ? 1 : 10);
         put("soundonoff", pick(2) ? -1 : 0);
         put("winroll", pick(2));
@@ -201,6 +228,22 @@ void Explorer::boot(const std::map<ScriptedPlatform::Key, std::string>& store)
     gameOwner_.clear();
     replayExpected_ = false;
     game_->start();
+    bet_ = kFreshBet;
+    lines_ = kFreshLines;
+    level_ = storedLevel(1);
+    autoplayOn_ = false;
+}
+
+int Explorer::storedLevel(int slot)
+{
+    // The level in the player's record, as the store holds it now.
+    const std::string text = p().readSetting("zovev", "player" + std::to_string(slot), "machinepay");
+    try {
+        const int level = std::stoi(text);
+        return level == 0 ? kFreshLevel : level;
+    } catch (...) {
+        return kFreshLevel;
+    }
 }
 
 int Explorer::draw(int n)
@@ -259,10 +302,14 @@ void Explorer::stopDrawn(int stop)
 
 void Explorer::gameDecided(const OracleStops& stops)
 {
-    // The bet in force is the player's choice; the money is the ledger's.
-    const int lines = m().s.lines;
-    const int bet = m().s.betperline;
-    const int level = m().s.machinepay;
+    // The bet in force is what the explorer last pressed; the money is the
+    // ledger's. Autoplay presses only while it is on.
+    const std::string autoplayTick = "timer " + std::to_string(static_cast<int>(TimerId::tmrautospin));
+    if (!autoplayOn_ && !p().dispatching.empty() && p().dispatching.front() == autoplayTick)
+        fault("autoplay started a game after AUTO OFF");
+    const int lines = lines_;
+    const int bet = bet_;
+    const int level = level_;
     const std::int64_t totalBet = std::int64_t{lines} * bet;
     const OracleGame g = oraclePaid(stops);
     const std::int64_t win = g.win(lines, bet);
@@ -339,7 +386,7 @@ void Explorer::credit(std::int64_t amount)
     Account& a = ledger_.current();
     a.bank += amount;
     a.invested += amount;
-    (amount == 25 ? a.meters.incoins : a.meters.innotes) += amount;
+    (amount == kCoin ? a.meters.incoins : a.meters.innotes) += amount;
     snapshot();
 }
 
@@ -445,76 +492,193 @@ void Explorer::post(std::string label, std::function<void()> fn)
     p().post(std::move(fn), std::move(label));
 }
 
+void Explorer::pressChecked(const std::string& label, std::function<bool()> live, std::function<void()> handler,
+                            std::function<void()> ran, std::function<bool()> mustShow)
+{
+    post(label, [this, label, live, handler, ran, mustShow] {
+        const bool looksLive = live();
+        const bool shows = !mustShow || mustShow();
+        const int bet = bet_, lines = lines_;
+        const bool autoplay = autoplayOn_;
+        // What a press that runs sets, it sets before its game is decided.
+        if (ran) ran();
+        const std::string before = fingerprint(*game_);
+        handler();
+        // A handler called directly skips the window's dispatch, which ends
+        // every input by drawing the controls from the gate.
+        m().showcontrols();
+        const std::string after = fingerprint(*game_);
+        const bool noticed = after != before || m().pannomoney.visible();
+        if (after == before) {
+            bet_ = bet;
+            lines_ = lines;
+            autoplayOn_ = autoplay;
+        }
+        if (!looksLive && after != before) fault(label + ": drawn dead, but it ran (" + before + " -> " + after + ")");
+        if (looksLive && shows && !noticed) fault(label + ": drawn live, but nothing happened (" + before + ")");
+    });
+}
+
+void Explorer::postClick(machine::Control& c)
+{
+    machine::Control* control = &c;
+    pressChecked("click " + Game::label(c), [this, control] { return drawnLive(*game_, *control); },
+                 [this, control] { m().click(*control); }, nullptr);
+}
+
 void Explorer::postTap(machine::Control& c)
 {
     const std::string name = Game::label(c);
     machine::Control* control = &c;
-    const bool coin = control == &m().coinsin;
-    const bool note = control == &m().notes;
-    post("press " + name, [this, control, coin, note] {
-        const bool dropping = p().timerRunning(TimerId::tmrcoins);
-        const auto invested = m().s.amountinvested;
-        m().mouseDown(*control);
-        if (coin && !dropping && p().timerRunning(TimerId::tmrcoins)) credit(25);
-        if (note && m().s.amountinvested != invested) credit(m().s.amountinvested - invested);
-    });
+    auto& w = m();
+    std::function<void()> ran;
+    std::function<bool()> mustShow;
+    for (int i = 1; i <= ladderSize(); ++i)
+        if (control == &w.pplay[i]) ran = [this, i] { bet_ = kLadder[static_cast<std::size_t>(i - 1)]; };
+    for (int i = 1; i <= lineFaces(); ++i)
+        if (control == &w.payline[i]) {
+            const int setting = kLineSettings[static_cast<std::size_t>(i - 1)];
+            ran = [this, setting] { lines_ = setting; };
+            mustShow = [this, setting] { return setting != lines_; }; // the lines already played: nothing to notice
+        }
+    if (control == &w.autoplayon) ran = [this] { autoplayOn_ = true; };
+    if (control == &w.autoplayoff) ran = [this] { autoplayOn_ = false; };
+    const bool coin = control == &w.coinsin;
+    const bool note = control == &w.notes;
+    pressChecked(
+        "press " + name, [this, control] { return drawnLive(*game_, *control); },
+        [this, control, coin, note] {
+            const bool live = drawnLive(*game_, *control);
+            m().mouseDown(*control);
+            // A coin is the player's from its drop, a note at once.
+            if (live && coin) credit(kCoin);
+            if (live && note) credit(kNote);
+        },
+        ran, mustShow);
     post("release " + name, [this, control] { m().mouseUp(*control); });
 }
 
 void Explorer::postForced()
 {
-    const int i = pick(6) + 1;
+    // Handlers called directly, as a stray event would reach them: what the
+    // control looks like (its enabled state, the window's) still decides.
+    const int i = pick(ladderSize()) + 1;
+    const int line = i % lineFaces() + 1;
+    const int suit = i % 4 + 1;
+    auto enabled = [this](machine::Control machine::vorel::*c) {
+        return [this, c] { return m().form.enabled && (m().*c).live(); };
+    };
+    auto enabledAt = [this](auto pickControl) { return [this, pickControl] { return m().form.enabled && pickControl().live(); }; };
+    auto menuLive = [this](machine::MenuItem machine::vorel::*item) {
+        return [this, item] { return m().form.enabled && (m().*item).enabled; };
+    };
+    const auto bet = [this, i] { bet_ = kLadder[static_cast<std::size_t>(i - 1)]; };
     switch (pick(20)) {
-    case 0: post("force pplay(" + std::to_string(i) + ")", [this, i] { m().pplay_MouseDown(i); }); break;
-    case 1: post("force play(" + std::to_string(i) + ")", [this, i] { m().play_Click(i); }); break;
-    case 2:
-        post("force payline(" + std::to_string(i % 5 + 1) + ")", [this, i] { m().payline_MouseDown(i % 5 + 1); });
+    case 0:
+        pressChecked("force pplay(" + std::to_string(i) + ")", enabledAt([this, i]() -> machine::Control& { return m().pplay[i]; }),
+                     [this, i] { m().pplay_MouseDown(i); }, bet);
         break;
-    case 3:
-        post("force coinsin", [this] {
-            const bool dropping = p().timerRunning(TimerId::tmrcoins);
-            m().coinsin_MouseDown();
-            if (!dropping && p().timerRunning(TimerId::tmrcoins)) credit(25);
+    case 1:
+        // The hidden play button, pressed from code as autoplay presses it:
+        // no face of the player's, so only the money is watched.
+        post("force play(" + std::to_string(i) + ")", [this, i, bet] {
+            const int was = bet_;
+            const std::string before = fingerprint(*game_);
+            bet();
+            m().play_Click(i);
+            m().showcontrols();
+            if (fingerprint(*game_) == before) bet_ = was; // refused: nothing changed
         });
+        break;
+    case 2: {
+        const int setting = kLineSettings[static_cast<std::size_t>(line - 1)];
+        pressChecked("force payline(" + std::to_string(line) + ")",
+                     enabledAt([this, line]() -> machine::Control& { return m().payline[line]; }),
+                     [this, line] { m().payline_MouseDown(line); }, [this, setting] { lines_ = setting; },
+                     [this, setting] { return setting != lines_; });
+        break;
+    }
+    case 3:
+        pressChecked("force coinsin", enabled(&machine::vorel::coinsin), [this] {
+            const bool live = m().form.enabled && m().coinsin.live();
+            m().coinsin_MouseDown();
+            if (live) credit(kCoin);
+        }, nullptr);
         break;
     case 4:
-        post("force notes", [this] {
-            const auto invested = m().s.amountinvested;
+        pressChecked("force notes", enabled(&machine::vorel::notes), [this] {
+            const bool live = m().form.enabled && m().notes.live();
             m().notes_MouseDown();
-            if (m().s.amountinvested != invested) credit(m().s.amountinvested - invested);
-        });
+            if (live) credit(kNote);
+        }, nullptr);
         break;
-    case 5: post("force autoplayon", [this] { m().autoplayon_MouseDown(); }); break;
-    case 6: post("force autoplayoff", [this] { m().autoplayoff_MouseDown(); }); break;
-    case 7: post("force doublebutton", [this] { m().doublebutton_MouseDown(); }); break;
-    case 8: post("force btnoptions", [this] { m().btnoptions_MouseDown(); }); break;
-    case 9: post("force betred", [this] { m().betred_Click(); }); break;
-    case 10: post("force betblack", [this] { m().betblack_Click(); }); break;
+    case 5:
+        pressChecked("force autoplayon", enabled(&machine::vorel::autoplayon), [this] { m().autoplayon_MouseDown(); },
+                     [this] { autoplayOn_ = true; });
+        break;
+    case 6:
+        pressChecked("force autoplayoff", enabled(&machine::vorel::autoplayoff), [this] { m().autoplayoff_MouseDown(); },
+                     [this] { autoplayOn_ = false; });
+        break;
+    case 7:
+        pressChecked("force doublebutton", enabled(&machine::vorel::doublebutton),
+                     [this] { m().doublebutton_MouseDown(); }, nullptr);
+        break;
+    case 8:
+        pressChecked("force btnoptions", enabled(&machine::vorel::btnoptions), [this] { m().btnoptions_MouseDown(); },
+                     nullptr);
+        break;
+    case 9:
+        pressChecked("force betred", enabled(&machine::vorel::betred), [this] { m().betred_Click(); }, nullptr);
+        break;
+    case 10:
+        pressChecked("force betblack", enabled(&machine::vorel::betblack), [this] { m().betblack_Click(); }, nullptr);
+        break;
     case 11:
-        post("force suitbet(" + std::to_string(i % 4 + 1) + ")", [this, i] { m().suitbet_Click(i % 4 + 1); });
+        pressChecked("force suitbet(" + std::to_string(suit) + ")",
+                     enabledAt([this, suit]() -> machine::Control& { return m().suitbet[suit]; }),
+                     [this, suit] { m().suitbet_Click(suit); }, nullptr);
         break;
-    case 12: post("force cancelbet", [this] { m().cancelbet_Click(); }); break;
-    case 13: post("force mnupaylines", [this] { m().mnupaylines_Click(); }); break;
-    case 14: post("force Btnreturn2game", [this] { m().Btnreturn2game_Click(); }); break;
-    case 15: post("force mnuptble", [this] { m().mnuptble_Click(); }); break;
+    case 12:
+        pressChecked("force cancelbet", enabled(&machine::vorel::cancelbet), [this] { m().cancelbet_Click(); }, nullptr);
+        break;
+    case 13:
+        pressChecked("force mnupaylines", menuLive(&machine::vorel::mnupaylines), [this] { m().mnupaylines_Click(); },
+                     nullptr);
+        break;
+    case 14:
+        pressChecked("force Btnreturn2game", enabled(&machine::vorel::Btnreturn2game),
+                     [this] { m().Btnreturn2game_Click(); }, nullptr);
+        break;
+    case 15:
+        pressChecked("force mnuptble", menuLive(&machine::vorel::mnuptble), [this] { m().mnuptble_Click(); }, nullptr);
+        break;
     case 16:
-        if (pick(2)) post("force mnuabout", [this] { m().mnuabout_Click(); });
-        else post("force mnuhistory", [this] { m().mnuhistory_Click(); });
+        if (pick(2)) pressChecked("force mnuabout", menuLive(&machine::vorel::mnuabout), [this] { m().mnuabout_Click(); }, nullptr);
+        else pressChecked("force mnuhistory", menuLive(&machine::vorel::mnuhistory), [this] { m().mnuhistory_Click(); }, nullptr);
         break;
     case 17:
-        post("force space", [this] {
-            int key = ' ';
-            m().Form_KeyPress(key);
-        });
+        pressChecked("force space", [this] { return m().form.enabled && m().form.keyPreview; },
+                     [this] {
+                         int key = ' ';
+                         m().Form_KeyPress(key);
+                     },
+                     nullptr);
         break;
-    case 18: post("force l(" + std::to_string(i * 3) + ")", [this, i] { m().l_MouseMove(i * 3); }); break;
+    case 18: {
+        const int marker = i * 3;
+        pressChecked("force l(" + std::to_string(marker) + ")",
+                     enabledAt([this, marker]() -> machine::Control& { return m().l[marker]; }),
+                     [this, marker] { m().l_MouseMove(marker); }, nullptr, [] { return false; });
+        break;
+    }
     default: post("force Timerfeature", [this] { m().Timerfeature_Timer(); }); break;
     }
 }
 
 void Explorer::postOptions()
 {
-    const int i = pick(6) + 1;
+    const int i = pick(kSlots) + 1; // a player slot, and a choice within each option group
     switch (pick(12)) {
     case 0:
     case 1:
@@ -524,6 +688,7 @@ void Explorer::postOptions()
             if (!w || !w->loaded) return;
             ledger_.slot = i;
             w->machine_Click(i);
+            level_ = storedLevel(i);
         });
         break;
     case 3: {
@@ -534,6 +699,7 @@ void Explorer::postOptions()
             p().answers.assign(1, yes ? MessageAnswer::Yes : MessageAnswer::No);
             if (yes) {
                 ledger_.current() = Account{};
+                level_ = kFreshLevel;
                 snapshot();
             }
             w->Btndeletedetails_Click();
@@ -543,7 +709,10 @@ void Explorer::postOptions()
     }
     case 4:
         post("options payout " + std::to_string(i % 3), [this, i] {
-            if (auto* w = m().options()) w->Amtpayout_Click(i % 3);
+            machine::frmvoreloptions* w = m().options();
+            if (!w || !w->loaded) return;
+            w->Amtpayout_Click(i % 3);
+            level_ = kLevels[static_cast<std::size_t>(i % 3)];
         });
         break;
     case 5:
@@ -589,17 +758,19 @@ void Explorer::postOptions()
 void Explorer::postRandomInput()
 {
     auto& w = m();
-    const int i = pick(6) + 1;
+    const int i = pick(ladderSize()) + 1;
     const int kind = pick(100);
     if (kind < 14) return postTap(w.pplay[i]);
     if (kind < 20) {
-        post("space", [this] {
-            int key = ' ';
-            m().keyPress(key);
-        });
+        pressChecked("space", [this] { return m().form.enabled && m().form.keyPreview; },
+                     [this] {
+                         int key = ' ';
+                         m().keyPress(key);
+                     },
+                     nullptr);
         return;
     }
-    if (kind < 24) return postTap(w.payline[i % 5 + 1]);
+    if (kind < 24) return postTap(w.payline[i % lineFaces() + 1]);
     if (kind < 29) return postTap(w.coinsin);
     if (kind < 32) return postTap(w.notes);
     if (kind < 35) return postTap(w.autoplayon);
@@ -608,25 +779,27 @@ void Explorer::postRandomInput()
     if (kind < 56) {
         machine::Control* bets[] = {&w.betred, &w.betblack, &w.suitbet[i % 4 + 1]};
         machine::Control* c = bets[pick(3)];
-        post("click " + Game::label(*c), [this, c] { m().click(*c); });
+        postClick(*c);
         return;
     }
     if (kind < 60) {
-        post("click cancelbet", [this] { m().click(m().cancelbet); });
+        postClick(w.cancelbet);
         return;
     }
     if (kind < 64) {
         machine::MenuItem* items[] = {&w.mnupaylines, &w.mnuptble, &w.mnuabout, &w.mnuhistory};
         machine::MenuItem* item = items[pick(4)];
-        post("menu " + item->name, [this, item] { m().menuClick(*item); });
+        pressChecked("menu " + item->name, [this, item] { return drawnLive(*game_, *item); },
+                     [this, item] { m().menuClick(*item); }, nullptr);
         return;
     }
     if (kind < 67) {
-        post("click Btnreturn2game", [this] { m().click(m().Btnreturn2game); });
+        postClick(w.Btnreturn2game);
         return;
     }
     if (kind < 69) {
-        post("over l(" + std::to_string(i * 3) + ")", [this, i] { m().mouseMove(m().l[i * 3]); });
+        pressChecked("over l(" + std::to_string(i * 3) + ")", [this, i] { return drawnLive(*game_, m().l[i * 3]); },
+                     [this, i] { m().mouseMove(m().l[i * 3]); }, nullptr, [] { return false; });
         return;
     }
     if (kind < 72) return postTap(w.btnoptions);
@@ -647,23 +820,23 @@ void Explorer::postRandomInput()
 void Explorer::postFittingInput()
 {
     auto& w = m();
-    const int i = pick(6) + 1;
+    const int i = pick(ladderSize()) + 1;
     switch (w.mode()) {
     case machine::Mode::WinOffered:
         if (chance(0.7)) return postTap(w.doublebutton);
         break;
     case machine::Mode::Gamble:
         if (chance(0.2)) {
-            post("click cancelbet", [this] { m().click(m().cancelbet); });
+            postClick(w.cancelbet);
         } else {
             machine::Control* bets[] = {&w.betred, &w.betblack, &w.suitbet[i % 4 + 1]};
             machine::Control* c = bets[pick(3)];
-            post("click " + Game::label(*c), [this, c] { m().click(*c); });
+            postClick(*c);
         }
         return;
     case machine::Mode::Review:
         if (chance(0.5)) {
-            post("click Btnreturn2game", [this] { m().click(m().Btnreturn2game); });
+            postClick(w.Btnreturn2game);
             return;
         }
         break;
@@ -677,7 +850,8 @@ void Explorer::postFittingInput()
         break;
     default: break;
     }
-    if (w.s.bank < w.s.totalBet() && chance(0.5)) return postTap(chance(0.5) ? w.notes : w.coinsin);
+    if (ledger_.current().bank < std::int64_t{bet_} * lines_ && chance(0.5))
+        return postTap(chance(0.5) ? w.notes : w.coinsin);
     if (chance(0.6)) return postTap(w.pplay[i]);
     postRandomInput();
 }
