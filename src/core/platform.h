@@ -79,7 +79,6 @@ public:
     // its lengths; a step that comes late counts its wait from now. At most
     // one step is pending: a new one replaces it.
     virtual void scheduleStep(int ms) = 0;
-    virtual void cancelStep() = 0;
     // A frame of an animation is complete (a spin frame, a card frame).
     virtual void present() = 0;
 

@@ -96,11 +96,6 @@ void QtPlatform::scheduleStep(int ms)
     step_.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
 }
 
-void QtPlatform::cancelStep()
-{
-    step_.stop();
-}
-
 std::optional<std::chrono::steady_clock::time_point> QtPlatform::stepDeadline() const
 {
     if (!step_.isActive()) return std::nullopt;

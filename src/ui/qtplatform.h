@@ -48,7 +48,6 @@ public:
     void startTimer(machine::TimerId id, int intervalMs) override;
     void stopTimer(machine::TimerId id) override;
     void scheduleStep(int ms) override;
-    void cancelStep() override;
     void present() override;
     // When the pending step is due; none when no step is pending.
     std::optional<std::chrono::steady_clock::time_point> stepDeadline() const;

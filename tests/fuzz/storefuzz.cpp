@@ -46,7 +46,6 @@ public:
     void startTimer(machine::TimerId, int) override {}
     void stopTimer(machine::TimerId) override {}
     void scheduleStep(int) override {}
-    void cancelStep() override {}
     void present() override {}
     bool loadSound(machine::SoundId) override { return false; }
     void playSound(machine::SoundId, bool) override {}

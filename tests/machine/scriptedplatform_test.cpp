@@ -65,16 +65,12 @@ TEST_F(Clock, AStepComesDueAtItsWaitAmongTheTicks)
     EXPECT_EQ(sink.count(TimerId::tmrtick), 4);
 }
 
-TEST_F(Clock, ANewStepReplacesThePendingOneAndACancelledOneNeverComes)
+TEST_F(Clock, ANewStepReplacesThePendingOne)
 {
     p.scheduleStep(1000);
     p.scheduleStep(30);
     p.run(2000);
     EXPECT_EQ(sink.steps, (std::vector<std::int64_t>{30}));
-    p.scheduleStep(10);
-    p.cancelStep();
-    p.run(100);
-    EXPECT_EQ(sink.steps.size(), 1U);
     EXPECT_FALSE(p.stepPending());
 }
 

@@ -169,11 +169,6 @@ void ScriptedPlatform::scheduleStep(int ms)
     step_ = now_ + std::max(ms, 0);
 }
 
-void ScriptedPlatform::cancelStep()
-{
-    step_.reset();
-}
-
 void ScriptedPlatform::present()
 {
     call();

@@ -115,7 +115,6 @@ public:
     void startTimer(TimerId id, int intervalMs) override;
     void stopTimer(TimerId id) override;
     void scheduleStep(int ms) override;
-    void cancelStep() override;
     void present() override;
     bool loadSound(SoundId id) override;
     void playSound(SoundId id, bool looped) override;

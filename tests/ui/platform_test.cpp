@@ -86,11 +86,7 @@ TEST_F(QtTimers, AStepComesOnceAndANewOneReplacesThePendingOne)
     EXPECT_EQ(steps, 1);
     EXPECT_FALSE(platform.stepDeadline());
 
-    // Cancelled, it does not come; asked for from inside a step, it comes.
-    platform.scheduleStep(5);
-    platform.cancelStep();
-    uitest::wait(50);
-    EXPECT_EQ(steps, 1);
+    // Asked for from inside a step, it comes.
     sink.onStep = [&] {
         if (++steps < 4) platform.scheduleStep(1);
     };
