@@ -47,8 +47,9 @@ TEST_F(Repaint, AnIdleWindowDoesNotRepaint)
 {
     const int paints = view.paintCount();
     const int ticks = game.session.platform.ticks(machine::TimerId::tmrshowbuttons);
-    uitest::wait(900);
-    EXPECT_GE(game.session.platform.ticks(machine::TimerId::tmrshowbuttons), ticks + 3);
+    // Three of the face restorer's ticks, however long a busy machine takes.
+    ASSERT_TRUE(uitest::waitUntil(
+        [&] { return game.session.platform.ticks(machine::TimerId::tmrshowbuttons) >= ticks + 3; }, 10000));
     EXPECT_EQ(view.paintCount(), paints);
     EXPECT_EQ(log.events, 0);
 }
