@@ -275,38 +275,39 @@ TEST(WhatThePlayerSees, AutoOnThenAutoOffDuringTheFirstGameLeavesEverythingOpen)
     EXPECT_EQ(g.s().games, 2);
 }
 
-// Autoplay runs the credit out; a coin and a note land while the review screen
-// or the pay table is open; afterwards the BET faces play.
+// Autoplay runs the credit out on one line at 20 a line; a coin lands while
+// the review screen or the pay table is open; afterwards BET 20 plays, as the
+// space bar does.
 TEST(WhatThePlayerSees, CreditAfterAutoplayRanOutOpensTheBetFacesBehindAScreen)
 {
     for (const bool review : {true, false}) {
         SCOPED_TRACE(review ? "payline review" : "pay table");
         Game g;
-        startPlayer(g, 400);
-        g.s().betperline = 20; // 400 a game on 20 lines
+        startPlayer(g, 20);
+        g.tap(g.m.payline[1]); // 1 line
+        g.s().betperline = 20;
         const auto lose = *test::findStops(
-            [](const test::PaidResult& r) { return r.wins.gamewin == 0 && r.table.featurecount < 2; }, kLines, 20);
+            [](const test::PaidResult& r) { return r.wins.gamewin == 0 && r.table.featurecount < 2; }, 1, 20);
         test::queueStops(g.platform.draws, lose);
         g.tap(g.m.autoplayon);
-        ASSERT_TRUE(g.settle());
-        g.run(2000); // the next press is refused: no credit
+        g.run(3000); // one game, then the next press is refused: no credit
+        ASSERT_EQ(g.s().games, 1);
         ASSERT_EQ(g.s().bank, 0);
         ASSERT_EQ(g.s().autoplaying, 0);
         g.tap(g.m.coinsin);
-        g.tap(g.m.notes);
         if (review) g.menu(g.m.mnupaylines);
         else g.menu(g.m.mnuptble);
         g.run(1000); // the coin lands behind the screen
-        ASSERT_EQ(g.s().bank, kCoin + kNote);
+        ASSERT_EQ(g.s().bank, kCoin);
         if (review) g.click(g.m.Btnreturn2game);
         else g.platform.perform([&] { g.m.closeWindow(machine::WindowId::PayTable); });
         g.run(10);
-        ASSERT_TRUE(g.m.pplay[6].live());
+        EXPECT_TRUE(g.m.pplay[6].live());
         test::queueStops(g.platform.draws, lose);
         g.tap(g.m.pplay[6]);
         g.run(10);
         EXPECT_EQ(g.s().games, 2);
-        EXPECT_EQ(g.s().bank, kCoin + kNote - 20 * kLines);
+        EXPECT_EQ(g.s().bank, kCoin - 20);
     }
 }
 
