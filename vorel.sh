@@ -5,13 +5,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# Sound needs only Qt's own audio output (libqt6multimedia6, which talks to
-# the desktop's PulseAudio or PipeWire server); no media back-end plugins.
+# Sound goes to the desktop's PulseAudio or PipeWire server through its simple
+# client library (libpulse-dev to build; libpulse0 runs it).
 # dpkg-dev and file are a Debian build machine's own (dpkg-dev comes with
 # build-essential): CPack's Debian package reads its dependencies with them.
 packages=(
   cmake g++ make pkg-config dpkg-dev file
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libqt6multimedia6 qt6-qpa-plugins
+  qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libpulse-dev
   libgl-dev
   fonts-comic-neue fonts-liberation2
 )

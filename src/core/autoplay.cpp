@@ -66,7 +66,7 @@ void vorel::autoplayoff_MouseUp()
 
 void vorel::tmrautospin_Timer()
 {
-    if (s.autoplaying > 0 && s.autotick >= s.autopause && may(Action::AutoPress)) {
+    if (s.autoplaying > 0 && s.autotick >= s.autopause && s.autotick >= fanfareTenths_ && may(Action::AutoPress)) {
         s.autotick = 0;
         if (const int button = playButtonForBet()) play_Click(button);
     }

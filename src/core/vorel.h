@@ -279,6 +279,9 @@ private:
     // Where the payline review or a secondary window returns to.
     Mode resume_ = Mode::Idle;
     int strayTransitions_ = 0;
+    // How long the last game's fanfare plays, in tenths of a second: autoplay
+    // presses again only after it.
+    int fanfareTenths_ = 0;
     Wait wait_ = Wait::None;
     // The spin being shown, and its next frame.
     std::vector<SpinFrame> spin_;

@@ -4,6 +4,8 @@
 // autoplay's pause, and the crediting or the feature's start.
 #include "core/vorel.h"
 
+#include <cmath>
+
 #include "core/checked.h"
 #include "core/meters.h"
 #include "reels/freegames.h"
@@ -156,6 +158,7 @@ void vorel::presentwin()
 
 void vorel::winfanfare()
 {
+    fanfareTenths_ = 0;
     if (s.gamewin <= 0) {
         s.autopause = 5;
         s.winstep = 0;
@@ -171,6 +174,9 @@ void vorel::winfanfare()
         }
     }
     sounds.play(fanfare);
+    // Autoplay's next press would cut the fanfare with its click: it waits
+    // for the fanfare to be heard whole.
+    if (s.soundonoff == kTrue) fanfareTenths_ = static_cast<int>(std::ceil(soundFormat(fanfare).seconds * 10));
 }
 
 void vorel::creditwin()

@@ -1,12 +1,15 @@
-// Sound output on QSoundEffect: its WAV decoding and the system's audio
-// output, with no media back-end needed.
+// The sound output: the recordings' headers checked at start-up, and the
+// audio stream to the sound server on its own thread, written from the mixer.
 #include "ui/soundoutput.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <pulse/error.h>
+#include <pulse/simple.h>
+#include <thread>
+#include <vector>
 
 #include "ui/wavinfo.h"
 
@@ -19,7 +22,110 @@ std::size_t slot(machine::SoundId id)
     return static_cast<std::size_t>(id);
 }
 
+// How much the server holds ahead: a stop sound is heard within this of its
+// reel settling, and a late thread has this much in hand.
+constexpr int kBufferMs = 40;
+// What the mixer renders at a time.
+constexpr std::size_t kChunkFrames = Mixer::kRate / 200; // 5 ms
+// How soon a lost connection is tried again.
+constexpr auto kRetry = std::chrono::seconds(1);
+
 } // namespace
+
+// The audio thread: the clips decoded, then the mixer's output written to
+// the sound server for as long as the game runs. A write blocks only this
+// thread (a stalled server stalls the sound, not the window); a connection
+// that fails or is lost is made afresh a second later, so the sound comes
+// back with the server.
+class AudioStream {
+public:
+    AudioStream(Mixer& mixer, std::array<bool, machine::kSoundCount> loaded)
+        : mixer_(mixer), loaded_(loaded), thread_([this] { run(); })
+    {
+    }
+
+    ~AudioStream()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+
+    AudioStream(const AudioStream&) = delete;
+    AudioStream& operator=(const AudioStream&) = delete;
+
+private:
+    void decode()
+    {
+        for (int i = 0; i < machine::kSoundCount; ++i) {
+            const auto id = static_cast<machine::SoundId>(i);
+            if (!loaded_[slot(id)]) continue;
+            QFile file(SoundOutput::resourcePath(id));
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QByteArray bytes = file.readAll();
+            if (auto clip = Mixer::decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                          static_cast<std::size_t>(bytes.size())))
+                mixer_.setClip(id, std::move(*clip));
+        }
+    }
+
+    bool quitting()
+    {
+        const std::lock_guard<std::mutex> lock(m_);
+        return quit_;
+    }
+
+    pa_simple* connect()
+    {
+        pa_sample_spec spec{};
+        spec.format = PA_SAMPLE_S16LE;
+        spec.rate = Mixer::kRate;
+        spec.channels = Mixer::kChannels;
+        const std::uint32_t bytesPerMs = Mixer::kRate / 1000 * Mixer::kChannels * sizeof(std::int16_t);
+        pa_buffer_attr attr{};
+        attr.maxlength = static_cast<std::uint32_t>(-1);
+        attr.tlength = kBufferMs * bytesPerMs;
+        attr.prebuf = static_cast<std::uint32_t>(-1);
+        attr.minreq = static_cast<std::uint32_t>(-1);
+        attr.fragsize = static_cast<std::uint32_t>(-1);
+        int error = 0;
+        return pa_simple_new(nullptr, "Vorel", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr,
+                             &error);
+    }
+
+    void run()
+    {
+        decode();
+        std::vector<std::int16_t> chunk(kChunkFrames * Mixer::kChannels);
+        pa_simple* server = nullptr;
+        while (!quitting()) {
+            if (!server) server = connect();
+            if (!server) {
+                std::unique_lock<std::mutex> lock(m_);
+                wake_.wait_for(lock, kRetry, [this] { return quit_; });
+                continue;
+            }
+            // Silence too: the stream never runs dry, so no sound loses its end.
+            mixer_.render(chunk.data(), kChunkFrames);
+            int error = 0;
+            if (pa_simple_write(server, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0) {
+                pa_simple_free(server);
+                server = nullptr;
+            }
+        }
+        if (server) pa_simple_free(server);
+    }
+
+    Mixer& mixer_;
+    std::array<bool, machine::kSoundCount> loaded_;
+    std::mutex m_;
+    std::condition_variable wake_;
+    bool quit_ = false;
+    std::thread thread_; // last: it starts once everything above is ready
+};
 
 SoundOutput::SoundOutput(QObject* parent) : QObject(parent) {}
 
@@ -39,48 +145,29 @@ bool SoundOutput::load(machine::SoundId id)
     return loaded_[slot(id)];
 }
 
-bool SoundOutput::deviceAvailable()
+void SoundOutput::startStream()
 {
-    if (device_ < 0) {
-        // Asked once, at the first sound: with the sound switched off the
-        // audio system is never touched. A device that comes or goes later
-        // is noticed.
-        device_ = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-        auto* devices = new QMediaDevices(this);
-        connect(devices, &QMediaDevices::audioOutputsChanged, this, [this] {
-            device_ = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-            // Effects made for the old device are made afresh for the new one.
-            stop();
-            for (auto& e : effects_) e.reset();
-        });
-    }
-    return device_ == 1;
-}
-
-QSoundEffect* SoundOutput::effect(machine::SoundId id)
-{
-    auto& e = effects_[slot(id)];
-    if (!e) {
-        e = std::make_unique<QSoundEffect>();
-        e->setSource(QUrl(QStringLiteral("qrc") + resourcePath(id)));
-    }
-    return e.get();
+    if (!stream_) stream_ = std::make_unique<AudioStream>(mixer_, loaded_);
 }
 
 void SoundOutput::play(machine::SoundId id, bool looped)
 {
-    stop();
-    if (!loaded_[slot(id)] || !deviceAvailable()) return;
-    QSoundEffect* e = effect(id);
-    e->setLoopCount(looped ? QSoundEffect::Infinite : 1);
-    e->play();
-    current_ = e;
+    if (!loaded_[slot(id)]) {
+        mixer_.stop();
+        return;
+    }
+    startStream();
+    mixer_.play(id, looped);
 }
 
 void SoundOutput::stop()
 {
-    if (current_) current_->stop();
-    current_ = nullptr;
+    mixer_.stop();
+}
+
+void SoundOutput::setVolume(float volume)
+{
+    mixer_.setVolume(volume);
 }
 
 } // namespace ui

@@ -1,7 +1,12 @@
 // The machine's one voice: the seventeen recordings compiled into the program
-// (:/sounds/RESOURCE_ID_nnn.wav), played with QtMultimedia. A new sound
-// replaces the one playing; one sound may loop until stopped. Without an
-// audio device the game runs silently.
+// (:/sounds/RESOURCE_ID_nnn.wav), mixed by the game (ui::Mixer) and written
+// to the desktop's sound server (PulseAudio, or PipeWire's PulseAudio
+// service) as one long-lived stream from a thread of its own. Nothing the window
+// does can starve the sound, and nothing the audio server does (absent,
+// stalled, killed, restarted) can hold up the window: the window only hands
+// the mixer its requests. The stream comes back when the server does. With
+// the sound switched off the audio system is never touched; without an audio
+// device the game runs silently.
 #pragma once
 
 #include <QObject>
@@ -10,10 +15,11 @@
 #include <memory>
 
 #include "core/sounds.h"
-
-class QSoundEffect;
+#include "ui/mixer.h"
 
 namespace ui {
+
+class AudioStream;
 
 class SoundOutput : public QObject {
     Q_OBJECT
@@ -25,19 +31,21 @@ public:
     static QString resourcePath(machine::SoundId id);
 
     // Whether the recording is a playable WAV; a sound that is not plays as
-    // silence.
+    // silence. Only its header is read here: the samples are decoded on the
+    // audio thread when the first sound is asked for.
     bool load(machine::SoundId id);
     void play(machine::SoundId id, bool looped);
     void stop();
+    void setVolume(float volume);
+
+    Mixer& mixer() { return mixer_; }
 
 private:
-    QSoundEffect* effect(machine::SoundId id);
-    bool deviceAvailable();
+    void startStream();
 
     std::array<bool, machine::kSoundCount> loaded_{};
-    std::array<std::unique_ptr<QSoundEffect>, machine::kSoundCount> effects_;
-    QSoundEffect* current_ = nullptr;
-    int device_ = -1; // -1 not asked yet, 0 none, 1 present
+    Mixer mixer_;
+    std::unique_ptr<AudioStream> stream_; // the audio thread, once a sound is asked for
 };
 
 } // namespace ui

@@ -43,6 +43,7 @@ std::optional<WavInfo> parseWav(const QByteArray& bytes)
             if (!haveFormat) return std::nullopt;
             // A recording cut short keeps what it has.
             info.dataBytes = std::min<qint64>(size, bytes.size() - body);
+            info.dataOffset = body;
             break;
         }
         at = body + size + (size & 1); // chunks are padded to even sizes

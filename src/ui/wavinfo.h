@@ -11,6 +11,7 @@ struct WavInfo {
     int channels = 0; // 1 mono, 2 stereo
     int bits = 0;     // 8 or 16
     qint64 dataBytes = 0;
+    qsizetype dataOffset = 0; // where the samples start in the file
 
     double seconds() const
     {

@@ -109,3 +109,33 @@ TEST(Autoplay, EndsWhenCreditRunsOutAndSwitchingOffReopensEverything)
 }
 
 } // namespace
+
+namespace {
+
+// With sound on, autoplay lets the fanfare of a win be heard whole before its
+// next game's click would cut it: a win of 21 to 50 plays a fanfare of about
+// three and a half seconds, longer than its two-second pause.
+TEST(Autoplay, WaitsForTheFanfareToBeHeardWhole)
+{
+    constexpr std::int64_t kFanfareMs = 3480; // the 21 to 50 fanfare, as recorded
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        Game g;
+        g.storePlayer(1, "bank", "1000");
+        g.storePlayer(1, "soundonoff", sound ? "-1" : "0");
+        g.start();
+        const auto win = *test::findStops([](const test::PaidResult& r) {
+            return r.wins.gamewin >= 21 && r.wins.gamewin <= 50 && r.table.featurecount < 2;
+        });
+        test::queueStops(g.platform.draws, win);
+        g.tap(g.m.autoplayon);
+        ASSERT_TRUE(g.settle());
+        const std::int64_t spinEnded = g.platform.now();
+        ASSERT_TRUE(g.platform.runUntil([&] { return g.s().games == 2; }, 20000));
+        const std::int64_t next = g.platform.now() - spinEnded;
+        if (sound) EXPECT_GE(next, kFanfareMs);
+        else EXPECT_LT(next, kFanfareMs); // the win's own pause: two seconds
+    }
+}
+
+} // namespace
