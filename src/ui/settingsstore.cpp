@@ -191,6 +191,22 @@ QString decode(const QByteArray& bytes, std::vector<std::string>& findings)
     return QString::fromUtf8(b);
 }
 
+// Whether a value stands on its own line: the settings library carries a
+// value on into the following lines when a quote is left open or the line
+// ends in an escape, which would swallow the keys that follow.
+bool selfContained(const QString& value)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\')) {
+            if (++i == value.size()) return false;
+        } else if (value[i] == QLatin1Char('"')) {
+            quoted = !quoted;
+        }
+    }
+    return !quoted;
+}
+
 // How many keys given twice are told one by one.
 constexpr long kToldRepeats = 5;
 
@@ -247,7 +263,7 @@ SettingsStore::File SettingsStore::load(std::string_view app) const
     std::map<std::string, QString> seen; // "section/key" -> raw value
     std::string section;
     bool sectionKept = keeps(section, "");
-    long unused = 0, repeatedKeys = 0;
+    long unused = 0, repeatedKeys = 0, openLines = 0;
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         const QString trimmed = line.trimmed();
@@ -266,6 +282,11 @@ SettingsStore::File SettingsStore::load(std::string_view app) const
             continue;
         }
         const QString value = line.mid(eq + 1);
+        if (!selfContained(value)) {
+            if (++openLines <= kToldRepeats)
+                f.findings.push_back("[" + section + "] " + key + " could not be read: " + shown(value));
+            continue;
+        }
         const std::string k = settingKey(section, key);
         if (auto before = seen.find(k); before != seen.end()) {
             const bool differ = before->second.trimmed() != value.trimmed();
@@ -279,6 +300,8 @@ SettingsStore::File SettingsStore::load(std::string_view app) const
         if (lines.find(section) == lines.end()) order.push_back(section);
         lines[section].emplace_back(key, value);
     }
+    if (openLines > kToldRepeats)
+        f.findings.push_back(std::to_string(openLines - kToldRepeats) + " more values could not be read");
     if (repeatedKeys > kToldRepeats)
         f.findings.push_back(std::to_string(repeatedKeys - kToldRepeats) + " more keys are given more than once");
     for (const std::string& s : repeatedSections) f.findings.push_back("[" + s + "] is there more than once");

@@ -131,10 +131,10 @@ std::vector<std::int64_t> creditsStated(ui::SettingsStore& store)
 
 // The credit a person reads in the file, where it is plain: one "[player1]"
 // section, one "bank=<digits>" line in it that no line before continues,
-// nothing escaped anywhere.
+// nothing escaped and no NUL byte anywhere.
 std::optional<std::int64_t> plainCredit(const std::string& file)
 {
-    if (file.find('%') != std::string::npos) return std::nullopt;
+    if (file.find('%') != std::string::npos || file.find('\0') != std::string::npos) return std::nullopt;
     std::vector<std::string> lines;
     for (std::size_t from = 0; from <= file.size();) {
         std::size_t end = file.find('\n', from);
