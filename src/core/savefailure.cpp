@@ -61,7 +61,7 @@ void vorel::reportNoticeFailure()
     if (problem.empty()) problem = "The store did not take it.";
     MessageBoxRequest box;
     box.text = "The autoplay notice could not be marked as read, so it may show again at the next start.\r\r" +
-               problem + "\r\rThis is the notice's own file: your credits are saved apart from it.";
+               problem + "\r\rThis concerns only the notice's own file, not your credits.";
     box.title = kTitle;
     box.icon = MessageIcon::Exclamation;
     messageBox(box);
