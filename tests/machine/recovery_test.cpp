@@ -5,6 +5,7 @@
 // told that too. No readable credit is lost at the first save.
 #include <gtest/gtest.h>
 
+#include "players/optionswindow.h"
 #include "support/game.h"
 
 namespace {
@@ -81,6 +82,25 @@ TEST(UnreadableCredit, AReadableCreditIsTakenAsItStandsWithoutAWord)
     g.start();
     EXPECT_EQ(g.s().bank, 9500);
     EXPECT_TRUE(g.platform.boxes.empty());
+}
+
+// Another player's record, chosen in the options window, is read the same
+// way and told the same way.
+TEST(UnreadableCredit, IsRecoveredWhenItsPlayerIsChosen)
+{
+    Game g;
+    g.storePlayer(3, "bank", "7OO"); // letters O for zeros
+    g.storePlayer(3, "game1", "t=1765500000 stops=1.2.3.4.5 lines=1 bet=1 scatter=0 before=701 after=700");
+    g.storePlayer(3, "credits", "701 700");
+    g.start();
+    ASSERT_TRUE(g.platform.boxes.empty());
+    g.tap(g.m.btnoptions);
+    g.run(0);
+    machine::frmvoreloptions* w = g.m.options();
+    ASSERT_NE(w, nullptr);
+    g.platform.perform([&] { w->machine_Click(3); });
+    EXPECT_EQ(g.s().bank, 700);
+    EXPECT_TRUE(toldAbout(g, "700") && toldAbout(g, "7OO"));
 }
 
 } // namespace
