@@ -71,21 +71,25 @@ int main(int argc, char** argv)
     // The desktop groups the window under the game's desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VOREL_APP_ID));
     ui::SingleInstance instance(ui::SingleInstance::defaultFolder());
-    switch (instance.claim()) {
-    case ui::SingleInstance::Claim::Handed: return 0;
-    case ui::SingleInstance::Claim::Unanswered:
-        std::fprintf(stderr, "vorel: another copy holds %s but does not answer\n",
-                     qPrintable(instance.lockPath()));
-        return 1;
-    case ui::SingleInstance::Claim::First:
-    case ui::SingleInstance::Claim::Unguarded: break;
-    }
+    const ui::SingleInstance::Claim claim = instance.claim();
+    if (claim == ui::SingleInstance::Claim::Handed) return 0;
     ui::prepareApplication();
     ui::Session session(ui::SettingsStore::defaultFolder());
+    if (claim == ui::SingleInstance::Claim::Unanswered) {
+        // Another copy plays on these records: this one says so in its own
+        // window and ends without reading or writing them.
+        std::fprintf(stderr, "vorel: another copy holds %s but does not answer\n",
+                     qPrintable(instance.lockPath()));
+        session.window.show();
+        session.model.messageBox(ui::oneCopyNotice(claim, instance.lockPath()));
+        return 1;
+    }
     instance.setOnKnock([&session] { session.window.bringToFront(); });
     // A close or Exit saves the record and ends the process on the spot; the
     // lock and the socket go with it, so the next start finds nothing left.
     session.platform.setBeforeEnd([&instance] { instance.release(); });
     session.start();
+    if (claim == ui::SingleInstance::Claim::Unguarded)
+        session.model.messageBox(ui::oneCopyNotice(claim, instance.lockPath()));
     return QApplication::exec();
 }

@@ -35,7 +35,7 @@ void vorel::autoplayon_MouseDown()
     readnotice(platform_, s.noticeshown);
     if (s.noticeshown == 0) messageBox(autoplayNotice());
     s.noticeshown = kTrue;
-    writenotice(platform_);
+    if (!writenotice(platform_)) reportNoticeFailure();
 
     tmrautospin.start();
     s.autoplaying = 10;

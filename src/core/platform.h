@@ -99,6 +99,16 @@ public:
     // Why the last flushSettings failed, for the player: the store's folder
     // and the reason ("" when it did not fail).
     virtual std::string storeProblem() = 0;
+    // flushSettings for one application's values only, so that one file's
+    // trouble is not another's.
+    virtual bool flushSettingsOf(std::string_view) { return flushSettings(); }
+    // What was wrong with an application's stored file when it was read, for
+    // the player, one finding a line; "" when it read cleanly.
+    virtual std::string storeFindings(std::string_view) { return {}; }
+    // Keeps an application's stored file as it was read in a dated copy
+    // beside it, before anything replaces it; returns where the copy is, or
+    // "" when it could not be made (storeProblem says why).
+    virtual std::string keepStoreCopy(std::string_view) { return {}; }
 
     // A modal message box; returns the button chosen.
     virtual MessageAnswer messageBox(const MessageBoxRequest& request) = 0;

@@ -1,7 +1,8 @@
 // When the player's record does not get to the store: the player is told,
 // once, in the game's own message box, and every later save tries again; at
 // the way out the player chooses between trying again and leaving anyway.
-// Nothing is lost without a word.
+// Nothing is lost without a word. Likewise a record that did not read as the
+// game keeps it, and the autoplay notice's own file.
 #include "core/vorel.h"
 
 #include "players/playerstore.h"
@@ -27,6 +28,44 @@ MessageBoxRequest failureBox(Platform& platform, const char* next, MessageButton
 }
 
 } // namespace
+
+void vorel::tellRecord(int slot, const LoadReport& report)
+{
+    const std::string findings = storeFindingsTold_ ? std::string() : platform_.storeFindings(kPlayerApp);
+    if (findings.empty() && !report.worthTelling()) return;
+    storeFindingsTold_ = true;
+    const std::string copy = platform_.keepStoreCopy(kPlayerApp);
+    std::string text = "The players' record was not as the game keeps it.";
+    if (!findings.empty()) text += "\r\r" + findings;
+    if (report.worthTelling()) text += "\r\r" + loadReportText(slot, report);
+    if (!copy.empty()) {
+        text += "\r\rThe record as it was is kept in " + copy + ".";
+    } else {
+        std::string problem = platform_.storeProblem();
+        if (problem.empty()) problem = "The store could not keep a copy.";
+        text += "\r\rThe record as it was could not be set aside: " + problem +
+                "\rIt is left as it is, and no save replaces it until it can be set aside.";
+    }
+    MessageBoxRequest box;
+    box.text = text;
+    box.title = kTitle;
+    box.icon = MessageIcon::Exclamation;
+    messageBox(box);
+}
+
+void vorel::reportNoticeFailure()
+{
+    if (noticeFailureTold_) return;
+    noticeFailureTold_ = true;
+    std::string problem = platform_.storeProblem();
+    if (problem.empty()) problem = "The store did not take it.";
+    MessageBoxRequest box;
+    box.text = "The autoplay notice could not be marked as read, so it may show again at the next start.\r\r" +
+               problem + "\r\rThis concerns only the notice's own file, not your credits.";
+    box.title = kTitle;
+    box.icon = MessageIcon::Exclamation;
+    messageBox(box);
+}
 
 void vorel::reportSaveFailure(bool saved)
 {

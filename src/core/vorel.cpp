@@ -260,7 +260,8 @@ void vorel::Form_Load()
     sounds.load();
 
     s.playerslot = "1";
-    loadplayer(platform_, s, 1);
+    LoadReport loaded;
+    loadplayer(platform_, s, 1, &loaded);
     runStart_ = platform_.clockSeconds();
     runMeters_ = s.meters;
     PANELBANK.setCaption(plainAmount(s.bank));
@@ -275,6 +276,7 @@ void vorel::Form_Load()
     form.left = 0;
     sounds.play(Sound::StartUp);
     showcontrols();
+    tellRecord(1, loaded);
 }
 
 void vorel::mnuexit_Click()

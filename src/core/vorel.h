@@ -24,6 +24,8 @@
 
 namespace machine {
 
+struct LoadReport;
+
 inline constexpr int kSuits = 4;        // the aces: hearts, clubs, diamonds, spades
 inline constexpr int kHistorySlots = 5; // the gamble's row of last cards
 inline constexpr i32 kCoinCredits = 25;
@@ -235,6 +237,10 @@ public:
     void showcontrols();
     // Every message box of the machine and of its windows goes through here.
     MessageAnswer messageBox(const MessageBoxRequest& box);
+    // Tells the player what reading slot `slot`'s record found, with what
+    // the store found wrong with its file, and keeps the file as it was
+    // before anything replaces it. Silent when all was well.
+    void tellRecord(int slot, const LoadReport& report);
     // Money the player owns outside `bank`.
     const HeldMoney& held() const { return held_; }
     // Credits everything held (before the player changes, and at exit) and
@@ -299,6 +305,12 @@ private:
     HeldMoney held_;
     // The player has been told that saving fails.
     bool saveFailureTold_ = false;
+    // The player has been told that the autoplay notice's file fails.
+    bool noticeFailureTold_ = false;
+    // The store's own findings are told once.
+    bool storeFindingsTold_ = false;
+    // The autoplay notice's record did not get to the store.
+    void reportNoticeFailure();
     // Message boxes waiting for their answer (one inside another is possible).
     int boxesOpen_ = 0;
 

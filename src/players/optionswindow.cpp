@@ -146,7 +146,8 @@ void frmvoreloptions::machine_Click(int index)
     if (!loaded) return; // the window is gone: nothing of it acts
     const ScopedCount running(running_);
     selectOnly(machine, index);
-    slotchange(platform_, s_, index);
+    LoadReport loaded;
+    slotchange(platform_, s_, index, &loaded);
     main_.playerchosen();
     ++nameFocusRequests;
     lblcurrentplayer = "Current Player   " + upperName(s_.currentplayer);
@@ -157,6 +158,7 @@ void frmvoreloptions::machine_Click(int index)
     selectSpeed();
     selectPayout();
     selectSound();
+    main_.tellRecord(index, loaded);
 }
 
 void frmvoreloptions::writeStatistics(Moment when)

@@ -2,6 +2,7 @@
 #include "players/playerstore.h"
 
 #include "core/platform.h"
+#include "core/checked.h"
 #include "core/storetext.h"
 
 namespace machine {
@@ -28,6 +29,15 @@ constexpr std::string_view kNameKey = "currentplayer";
 constexpr std::string_view kCreditsKey = "credits";
 
 std::string gameKey(std::size_t newest) { return "game" + std::to_string(newest + 1); }
+
+// What a stored value held, for the player: short, and only what prints.
+std::string shown(std::string_view text)
+{
+    std::string out;
+    for (const char c : text.substr(0, 24)) out += (c >= 32 && c < 127) ? c : '?';
+    if (text.size() > 24) out += "...";
+    return "\"" + out + "\"";
+}
 
 } // namespace
 
@@ -61,36 +71,109 @@ bool saveplayer(Platform& platform, const MachineState& s)
         saved = platform.writeSetting(kPlayerApp, section, gameKey(i), text) && saved;
     }
     saved = platform.writeSetting(kPlayerApp, section, kCreditsKey, creditsText(s.history.credits)) && saved;
-    return platform.flushSettings() && saved;
+    return platform.flushSettingsOf(kPlayerApp) && saved;
 }
 
-int loadplayer(Platform& platform, MachineState& s, int slot)
+bool keptInStore(std::string_view app, std::string_view section, std::string_view key)
 {
+    if (app == kNoticeApp) return section == kNoticeSection && (key.empty() || key == kNoticeKey);
+    if (app != kPlayerApp) return false;
+    bool slot = false;
+    for (int n = 1; n <= kPlayerSlots; ++n) slot = slot || section == playersection(n);
+    if (!slot) return false;
+    if (key.empty() || key == kNameKey || key == kCreditsKey) return true;
+    bool known = false;
+    MachineState none;
+    forEachNumber(none, [&](std::string_view k, auto&) { known = known || k == key; });
+    forEachMeter(none.meters, [&](std::string_view k, auto&) { known = known || k == key; });
+    for (std::size_t i = 0; i < History::kGames; ++i) known = known || key == gameKey(i);
+    return known;
+}
+
+int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report)
+{
+    LoadReport found;
     const std::string section = playersection(slot);
     int failures = 0;
+    bool creditRead = true;
     forEachNumber(s, [&](std::string_view key, auto& field) {
-        if (!readStoredNumber(platform.readSetting(kPlayerApp, section, key), field)) ++failures;
+        const std::string text = platform.readSetting(kPlayerApp, section, key);
+        if (readStoredNumber(text, field)) return;
+        ++failures;
+        if (!text.empty()) found.unreadable.emplace_back(std::string(key), text);
+        if (key == "bank") creditRead = false;
     });
     s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
 
     // A record from before the meters starts them with its credit carried in.
     s.meters = Meters{};
-    if (platform.readSetting(kPlayerApp, section, "totalbet").empty()) {
-        s.meters.carried = s.bank;
-    } else {
+    const bool hasMeters = !platform.readSetting(kPlayerApp, section, "totalbet").empty();
+    bool metersRead = hasMeters;
+    if (hasMeters) {
         forEachMeter(s.meters, [&](std::string_view key, std::int64_t& value) {
-            readStoredNumber(platform.readSetting(kPlayerApp, section, key), value);
+            const std::string text = platform.readSetting(kPlayerApp, section, key);
+            // A meter that is missing has counted nothing.
+            if (text.empty() || readStoredNumber(text, value)) return;
+            metersRead = false;
+            found.unreadable.emplace_back(std::string(key), text);
         });
     }
     s.history = History{};
+    bool newestRead = false; // the newest game, not merely the newest that reads
     for (std::size_t i = 0; i < History::kGames; ++i)
-        if (auto game = parseGame(platform.readSetting(kPlayerApp, section, gameKey(i))))
+        if (auto game = parseGame(platform.readSetting(kPlayerApp, section, gameKey(i)))) {
+            newestRead = newestRead || i == 0;
             s.history.games.push_back(std::move(*game));
+        }
     s.history.credits = parseCredits(platform.readSetting(kPlayerApp, section, kCreditsKey));
+
+    // A credit the record no longer states outright, from what it still
+    // says about it.
+    if (!creditRead || platform.readSetting(kPlayerApp, section, "bank").empty()) {
+        found.creditLost = true;
+        for (const char* other : {"games", "wager", "total", "amountinvested", "totalbet"})
+            found.recordThere = found.recordThere || !platform.readSetting(kPlayerApp, section, other).empty();
+        if (metersRead) found.witnesses.emplace_back("the meters", s.meters.credit());
+        if (newestRead) found.witnesses.emplace_back("the last game", s.history.games.front().creditAfter);
+        if (!s.history.credits.empty()) found.witnesses.emplace_back("the credit chart", s.history.credits.back());
+        bool agree = !found.witnesses.empty();
+        for (const auto& [who, credit] : found.witnesses) agree = agree && credit == found.witnesses.front().second;
+        const std::int64_t credit = agree ? found.witnesses.front().second : -1;
+        if (credit >= 0 && checked::set(s.bank, credit)) found.recovered = true;
+    }
+    if (!hasMeters) s.meters.carried = s.bank;
+    if (report) *report = std::move(found);
     return failures;
 }
 
-void slotchange(Platform& platform, MachineState& s, int slot)
+std::string loadReportText(int slot, const LoadReport& report)
+{
+    const std::string player = "Player " + std::to_string(slot);
+    std::string text;
+    for (const auto& [key, value] : report.unreadable)
+        text += (text.empty() ? "" : "\r") + player + "'s " + key + " could not be read: it held " + shown(value) + ".";
+    if (report.creditLost && report.witnesses.empty() && report.recordThere)
+        text += std::string(text.empty() ? "" : "\r") + player +
+                "'s credit is missing, and nothing left in the record states it: it starts at 0.";
+    if (report.creditLost && !report.witnesses.empty()) {
+        std::string says;
+        for (std::size_t i = 0; i < report.witnesses.size(); ++i) {
+            const auto& [who, credit] = report.witnesses[i];
+            says += (i == 0 ? "" : i + 1 == report.witnesses.size() ? " and " : ", ") + who + " " +
+                    (report.recovered ? "" : "say ") + std::to_string(credit);
+        }
+        if (!text.empty()) text += "\r";
+        if (report.recovered)
+            text += player + "'s credit, " + std::to_string(report.witnesses.front().second) +
+                    ", was recovered from what the record still says of it: " + says + ".";
+        else
+            text += player + "'s credit could not be recovered, as the record contradicts itself (" + says +
+                    "): it starts at 0.";
+    }
+    return text;
+}
+
+void slotchange(Platform& platform, MachineState& s, int slot, LoadReport* report)
 {
     s.playerslot = std::to_string(slot);
     s.machinepay = 100;
@@ -105,7 +188,7 @@ void slotchange(Platform& platform, MachineState& s, int slot)
     // player's feature count.
     s.howmanyspins = 0;
     s.currentplayer.clear();
-    if (loadplayer(platform, s, slot) > 0) s.reelspeed = 1;
+    if (loadplayer(platform, s, slot, report) > 0) s.reelspeed = 1;
 }
 
 std::string playername(Platform& platform, int slot)
@@ -121,7 +204,7 @@ void readnotice(Platform& platform, i16& noticeshown)
 bool writenotice(Platform& platform)
 {
     const bool written = platform.writeSetting(kNoticeApp, kNoticeSection, kNoticeKey, storedText(kTrue));
-    return platform.flushSettings() && written;
+    return platform.flushSettingsOf(kNoticeApp) && written;
 }
 
 } // namespace machine

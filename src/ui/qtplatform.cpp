@@ -6,6 +6,8 @@
 // from that moment: the rhythm the machine expects.
 #include "ui/qtplatform.h"
 
+#include "players/playerstore.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
@@ -44,7 +46,7 @@ QString boxText(const std::string& text)
 } // namespace
 
 QtPlatform::QtPlatform(const QString& storeFolder, QObject* parent)
-    : QObject(parent), store_(storeFolder)
+    : QObject(parent), store_(storeFolder, machine::keptInStore)
 {
     for (int i = 0; i < machine::kTimerCount; ++i) {
         const auto id = static_cast<machine::TimerId>(i);
@@ -120,6 +122,21 @@ bool QtPlatform::flushSettings()
     const bool flushed = store_.flush();
     if (afterFlush_) afterFlush_(flushed);
     return flushed;
+}
+
+bool QtPlatform::flushSettingsOf(std::string_view app)
+{
+    if (beforeFlush_) beforeFlush_();
+    const bool flushed = store_.flush(app);
+    if (afterFlush_) afterFlush_(flushed);
+    return flushed;
+}
+
+std::string QtPlatform::storeFindings(std::string_view app)
+{
+    std::string text;
+    for (const std::string& finding : store_.findings(app)) text += (text.empty() ? "" : "\r") + finding;
+    return text;
 }
 
 machine::MessageAnswer QtPlatform::messageBox(const machine::MessageBoxRequest& request)

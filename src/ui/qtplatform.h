@@ -64,7 +64,10 @@ public:
         return store_.write(app, section, key, value);
     }
     bool flushSettings() override;
+    bool flushSettingsOf(std::string_view app) override;
     std::string storeProblem() override { return store_.problem(); }
+    std::string storeFindings(std::string_view app) override;
+    std::string keepStoreCopy(std::string_view app) override { return store_.keepCopy(app); }
     // What is called around each flush of the store (the kill test journals
     // the records it expects from them): before, and after with its outcome.
     void setStoreHooks(std::function<void()> before, std::function<void(bool)> after)

@@ -11,6 +11,8 @@
 #include <QString>
 #include <functional>
 
+#include "core/platform.h"
+
 namespace ui {
 
 class SingleInstance : public QObject {
@@ -49,5 +51,10 @@ private:
     QLocalServer server_;
     std::function<void()> onKnock_;
 };
+
+// What the player is told when the game is not the one guarded copy: it
+// runs unguarded (`Unguarded`), or another copy holds the lock and does not
+// answer (`Unanswered`).
+machine::MessageBoxRequest oneCopyNotice(SingleInstance::Claim claim, const QString& lockPath);
 
 } // namespace ui

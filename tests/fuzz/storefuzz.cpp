@@ -1,9 +1,12 @@
-// Fuzz loop over the store's reading: mutated INI files (records, quotes,
-// escapes, the settings library's own "@" forms, broken sections, long and
-// odd bytes) are put where the game keeps its records and read the way the
-// game reads them, key by key and through the machine's `loadplayer`; then
-// mutated names and values are written, flushed and read back by a fresh
-// store, and must come back exactly. Run under the sanitizers, with the
+// Fuzz loop over the store's reading: mutated INI files (records with their
+// meters, recent games and credit chart, quotes, escapes, the settings
+// library's own "@" forms, broken sections, long and odd bytes) are put where
+// the game keeps its records and read the way the game reads them, key by
+// key and through the machine's `loadplayer`; each is then saved and read
+// again, and no credit may change on the way, nor a readable one be lowered;
+// a file that did not read cleanly must be kept as it was. Then mutated names
+// and values are written, flushed and read back by a fresh store, and must
+// come back exactly. Run under the sanitizers, with the
 // window system up as in the game, so every type the settings library can
 // be asked to rebuild is there.
 //   vorel_storefuzz [--iterations N] [--seconds S] [--seed N]
@@ -11,7 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cinttypes>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -82,7 +89,96 @@ bool writeFile(const QString& path, const std::string& bytes)
     return f.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
 
-// A record file from the mutator, read as the game reads it.
+// A number the text states, by the store's text rules.
+std::optional<std::int64_t> stated(std::string_view text)
+{
+    return machine::parseStoredNumber(text);
+}
+
+// The word after "<name>=" in a recent game's text.
+std::optional<std::int64_t> gameWord(const std::string& game, const std::string& name)
+{
+    const std::size_t at = game.find(" " + name + "=");
+    if (at == std::string::npos) return std::nullopt;
+    const std::size_t from = at + name.size() + 2;
+    return stated(std::string_view(game).substr(from, game.find(' ', from) - from));
+}
+
+// The credits the rest of a record states: its meters' balance (what was
+// carried and put in, less the bets, plus the wins, less the gamble's
+// losses), its newest game's credit after it, and its chart's last point.
+std::vector<std::int64_t> creditsStated(ui::SettingsStore& store)
+{
+    auto read = [&](const char* key) { return store.read("zovev", "player1", key); };
+    std::vector<std::int64_t> said;
+    if (const auto after = gameWord(read("game1"), "after")) said.push_back(*after);
+    const std::string chart = read("credits");
+    if (const auto last = stated(chart.substr(chart.rfind(' ') == std::string::npos ? 0 : chart.rfind(' ') + 1)))
+        said.push_back(*last);
+    std::int64_t balance = 0;
+    bool readable = true;
+    for (const auto& [key, sign] : {std::pair{"carried", 1}, {"innotes", 1}, {"incoins", 1}, {"totalbet", -1},
+                                    {"linewins", 1}, {"scatterwins", 1}, {"featurewins", 1}, {"gamblewon", 1},
+                                    {"gamblelost", -1}}) {
+        const std::string text = read(key);
+        const auto v = stated(text);
+        if (!text.empty() && !v) readable = false;
+        balance += sign * v.value_or(0);
+    }
+    if (readable && !read("totalbet").empty()) said.push_back(balance);
+    return said;
+}
+
+// The credit a person reads in the file, where it is plain: one "[player1]"
+// section, one "bank=<digits>" line in it that no line before continues,
+// nothing escaped and no NUL byte anywhere.
+std::optional<std::int64_t> plainCredit(const std::string& file)
+{
+    if (file.find('%') != std::string::npos || file.find('\0') != std::string::npos) return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from <= file.size();) {
+        std::size_t end = file.find('\n', from);
+        if (end == std::string::npos) end = file.size();
+        std::string line = file.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        from = end + 1;
+    }
+    const auto trimmed = [](std::string t) {
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.erase(0, 1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+        return t;
+    };
+    int sections = 0, banks = 0;
+    std::optional<std::int64_t> credit;
+    bool inPlayer1 = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string t = trimmed(lines[i]);
+        if (t.rfind("[", 0) == 0) {
+            inPlayer1 = t == "[player1]";
+            if (t.rfind("[player1", 0) == 0 || t.find("player1") != std::string::npos) ++sections;
+            continue;
+        }
+        if (t.find("bank") == std::string::npos) continue;
+        ++banks;
+        const std::string digits = t.rfind("bank=", 0) == 0 ? t.substr(5) : std::string();
+        const bool plain = !digits.empty() && digits.size() <= 10 &&
+                           digits.find_first_not_of("0123456789") == std::string::npos;
+        const bool continued = i > 0 && !lines[i - 1].empty() && lines[i - 1].back() == '\\';
+        if (inPlayer1 && plain && !continued) credit = std::stoll(digits);
+    }
+    if (sections != 1 || banks != 1 || !credit || *credit > 2147483647) return std::nullopt;
+    return credit;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A record file from the mutator, read as the game reads it, saved, and
+// read again.
 void readRecord(const QString& folder, const std::string& file)
 {
     QDir().mkpath(folder);
@@ -90,23 +186,57 @@ void readRecord(const QString& folder, const std::string& file)
         fail("the file could not be put down", file);
         return;
     }
-    ui::SettingsStore store(folder);
-    StorePlatform platform(store);
-    machine::MachineState s;
-    s.bank = 77;
-    s.reelspeed = 3;
-    machine::loadplayer(platform, s, 1);
-    const std::string bank = store.read("zovev", "player1", "bank");
-    machine::i32 expected = 77;
-    machine::readStoredNumber(bank, expected);
-    if (s.bank != expected) fail("the balance is not what its text says", file);
-    if (s.currentplayer != store.read("zovev", "player1", "currentplayer")) fail("the name is not what was read", file);
-    // The recent games that read write back as the same games.
-    for (const machine::GameRecord& game : s.history.games)
-        if (machine::parseGame(machine::gameText(game)) != game) fail("a game did not come back", file);
-    for (int slot = 1; slot <= machine::kPlayerSlots; ++slot) machine::playername(platform, slot);
-    machine::i16 notice = 0;
-    machine::readnotice(platform, notice);
+    {
+        ui::SettingsStore store(folder, machine::keptInStore);
+        StorePlatform platform(store);
+        machine::MachineState s;
+        s.bank = 77;
+        s.reelspeed = 3;
+        machine::LoadReport report;
+        machine::loadplayer(platform, s, 1, &report);
+        const std::string bank = store.read("zovev", "player1", "bank");
+        machine::i32 readable = 77;
+        const bool bankReadable = machine::readStoredNumber(bank, readable);
+        if (bankReadable && s.bank != readable) fail("the balance is not what its text says", file);
+        if (!bankReadable && s.bank != 77) {
+            const auto said = creditsStated(store);
+            if (std::find(said.begin(), said.end(), s.bank) == said.end()) fail("a credit came from nowhere", file);
+        }
+        if (s.currentplayer != store.read("zovev", "player1", "currentplayer"))
+            fail("the name is not what was read", file);
+        // The recent games that read write back as the same games.
+        for (const machine::GameRecord& game : s.history.games)
+            if (machine::parseGame(machine::gameText(game)) != game) fail("a game did not come back", file);
+        for (int slot = 1; slot <= machine::kPlayerSlots; ++slot) machine::playername(platform, slot);
+        machine::i16 notice = 0;
+        machine::readnotice(platform, notice);
+
+        // A file that did not read cleanly is kept as it was.
+        if (!store.findings("zovev").empty() || report.worthTelling()) {
+            const std::string copy = store.keepCopy("zovev");
+            if (copy.empty()) fail("a damaged file was not set aside", file);
+            else if (fileBytes(QString::fromStdString(copy)) != QByteArray::fromStdString(file))
+                fail("the copy set aside is not the file as it was", file);
+        }
+        // Loaded, saved and loaded again: the credit and the record's newer
+        // keys come back as they were, and a readable credit is not lowered.
+        s.playerslot = "1";
+        if (!machine::saveplayer(platform, s)) {
+            fail("a save failed", file + "\n" + store.problem());
+        } else {
+            ui::SettingsStore fresh(folder, machine::keptInStore);
+            StorePlatform again(fresh);
+            machine::MachineState t;
+            t.bank = 77;
+            machine::loadplayer(again, t, 1);
+            if (t.bank != s.bank) fail("the credit changed between a save and the next load", file);
+            if (bankReadable && t.bank < readable) fail("a readable credit was lowered", file);
+            if (const auto plain = plainCredit(file); plain && t.bank != *plain)
+                fail("the credit the file plainly states did not survive a save", file);
+            if (t.meters != s.meters) fail("the meters changed between a save and the next load", file);
+            if (t.history != s.history) fail("the recent games changed between a save and the next load", file);
+        }
+    }
     QDir(folder).removeRecursively();
 }
 
@@ -165,12 +295,25 @@ int main(int argc, char** argv)
                          "[notice]\nautoplay=-1\n", "[player1\nbank\n=\n[]\n[%]\n",
                          "[player1]\nbank=1106\ntotalbet=20\ninnotes=1000\nlinewins=106\n"
                          "game1=t=1765500000 stops=20.5.9.12.18 lines=20 bet=1 pays=3:15/20:90 scatter=20 feature=106 "
-                         "cards=R1+/32- before=1000 after=1106\ncredits=1000 980 1106\n"},
+                         "cards=R1+/32- before=1000 after=1106\ncredits=1000 980 1106\n",
+                         // A whole record of today's build: its credit stated four times over.
+                         "[player1]\nhowmanyspins=1\nsoundonoff=0\nmachinepay=100\nwinroll=0\nreelspeed=1\n"
+                         "amountinvested=10000\nwager=1000\ntotal=500\nbank=9500\ngames=50\ncurrentplayer=Ann\n"
+                         "carried=0\ninnotes=10000\nincoins=0\ntotalbet=1000\nlinewins=480\nscatterwins=20\n"
+                         "featurewins=0\ngamblestaked=40\ngamblewon=40\ngamblelost=40\ncollected=0\n"
+                         "game1=t=1765500100 stops=1.2.3.4.5 lines=20 bet=1 pays=7:20 scatter=0 cards=R2-/B1+ "
+                         "before=9520 after=9500\ngame2=t=1765500000 stops=20.5.9.12.18 lines=20 bet=1 scatter=20 "
+                         "before=9500 after=9520\ngame3=\ncredits=9500 9520 9500\n[player2]\nbank=700\n"
+                         "currentplayer=Bob\n",
+                         "\xef\xbb\xbf[player1]\r\nbank=9500\r\ncurrentplayer=Ann\r\n",
+                         std::string("[player1]\n\0bank=9500\n\0currentplayer=Ann\n\0", 41)},
                         {"[", "]", "[player1]", "\n", "\r\n", "=", "bank=", "currentplayer=", "\"", "\\", "\\x",
                          "\\0", ",", ";", "#", "@", "@@", "@Variant(", "@ByteArray(", "@Rect(", "@Size(", "@DateTime(",
                          ")", "%", "%U", "%25", "/", " ", "\t", "-", "2147483648", "\xc3\xa9", "\xff\xfe",
                          std::string(1, '\0'), "\\\n", "game1=", "t=", "stops=", "pays=", "cards=", ":", ".",
-                         "+", "R", "B", "credits=", "99999999999999999999"});
+                         "+", "R", "B", "credits=", "99999999999999999999", "bank=", "after=", "before=",
+                         "totalbet=", "carried=", "innotes=", "gamblelost=", "game2=", "game10=", "[player2]",
+                         "\xef\xbb\xbf", "9,500", "abc", "2147483648", "-1"});
     fuzz::Mutator names(bounds.seed + 1, {"Ann", " Ann  Lee ", "a, b", "x;y", "@Variant(0)", "\"q\"", "back\\slash",
                                           "Zo\xc3\xab", "tab\there", "#", "[s]", "="},
                         {"\"", "\\", ",", ";", "@", "=", "#", "[", "]", " ", "\t", "\r", "\n", "%", "/", "\xc3\xa9",

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 
 #include "ui/settingsstore.h"
@@ -106,6 +107,55 @@ TEST(OneCopy, TheGameStartedTwiceRunsOnce)
     first.kill();
     first.waitForFinished(5000);
     EXPECT_EQ(ui::SettingsStore(home.filePath("config/vorel")).read("zovev", "player1", "bank"), "1234");
+}
+
+// What stands in the one-copy lock's way never keeps the game from starting:
+// a lock that cannot be made leaves the game unguarded, and a first copy
+// that is there but does not answer is told apart from one that came to the
+// front.
+TEST(OneCopy, ALockThatIsAFolderLeavesTheGameUnguarded)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(QDir(runtime.path()).mkdir("vorel.lock"));
+    EXPECT_EQ(ui::SingleInstance(runtime.path()).claim(), Claim::Unguarded);
+}
+
+TEST(OneCopy, AHungFirstCopyDoesNotAnswer)
+{
+    QTemporaryDir runtime;
+    QProcess first;
+    first.start(QCoreApplication::applicationFilePath(), {"--hold-instance", runtime.path()});
+    ASSERT_TRUE(first.waitForReadyRead(10000));
+    ASSERT_EQ(::kill(static_cast<pid_t>(first.processId()), SIGSTOP), 0); // hung: alive, its loop still
+    const Claim claim = ui::SingleInstance(runtime.path()).claim();
+    ::kill(static_cast<pid_t>(first.processId()), SIGCONT);
+    first.kill();
+    first.waitForFinished(5000);
+    EXPECT_EQ(claim, Claim::Unanswered);
+}
+
+TEST(OneCopy, TheGameStartsWhenItsLockIsAFolder)
+{
+    QTemporaryDir home;
+    const QString runtime = home.filePath("run");
+    ASSERT_TRUE(QDir().mkpath(runtime + "/vorel.lock"));
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(VOREL_GAME);
+    ASSERT_TRUE(game.waitForStarted());
+    // It plays (its message about the missing guard waits for an answer)
+    // instead of ending.
+    const bool ended = game.waitForFinished(10000);
+    if (!ended) game.kill();
+    game.waitForFinished(5000);
+    const std::string said = game.readAllStandardError().toStdString();
+    EXPECT_FALSE(ended) << "exit code " << game.exitCode() << ": " << said;
+    EXPECT_EQ(said.find("does not answer"), std::string::npos) << said;
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -286,6 +287,62 @@ INSTANTIATE_TEST_SUITE_P(Store, LockLeftByAKill,
                                      name += word ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
                                  word = c == ' ';
                              }
+                             return name;
+                         });
+
+// What stops every save until someone changes it is found at once, not
+// waited out, and named: a folder where the lock goes, a full disk, a file
+// system mounted read-only. The last two need a small file system of their
+// own, which only root can mount.
+class LastingTrouble : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(LastingTrouble, FailsTheFlushAtOnceAndIsNamed)
+{
+    const std::string what = GetParam();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("vorel");
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    bool mounted = false;
+    if (what != "lock folder") {
+        if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "no small file system can be mounted here";
+        mounted = true;
+    }
+    putRecord(folder, "100");
+    std::string named;
+    if (what == "lock folder") {
+        ASSERT_TRUE(QDir(folder).mkdir("zovev.ini.lock"));
+        named = "zovev.ini.lock is a folder";
+    } else if (what == "full disk") {
+        QFile filler(folder + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        named = "disk is full";
+    } else {
+        ASSERT_EQ(::mount("tmpfs", mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0);
+        named = "read-only";
+    }
+    SettingsStore store(folder);
+    store.write("zovev", "player1", "bank", "250");
+    const bool flushed = store.flush();
+    const int waits = store.lockWaits();
+    const std::string problem = store.problem();
+    const std::string kept = SettingsStore(folder).read("zovev", "player1", "bank");
+    if (mounted) ::umount2(mountPoint.constData(), MNT_DETACH);
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(waits, 0) << "the flush waited for a lock that could never be had";
+    EXPECT_TRUE(contains(problem, QString::fromStdString(named))) << problem;
+    EXPECT_EQ(kept, "100");
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, LastingTrouble, ::testing::Values("lock folder", "full disk", "read-only file system"),
+                         [](const auto& info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                              return name;
                          });
 
