@@ -262,32 +262,34 @@ TEST_F(Access, ADeadFaceDoesNothingFromTheKeysAndARefusalIsAnnounced)
 
 TEST_F(Access, TheFocusRingIsDrawnRoundTheFocusedFaceInTheCabinetsGold)
 {
-    // Before a key is used the cabinet looks as it always has.
-    const QImage untouched = view.grab().toImage();
+    // Just above a face's edge: gold while it has the focus.
+    const auto goldAround = [&](const QImage& image, const machine::Control& c) {
+        const QRect face = view.mapping().rect(c.windowRect());
+        int gold = 0;
+        for (int x = face.left(); x <= face.right(); ++x) {
+            const QColor colour = image.pixelColor(x, face.top() - 3);
+            gold += colour.red() > 220 && colour.green() > 180 && colour.blue() < 140;
+        }
+        return gold;
+    };
+    const QRect face = view.mapping().rect(m.notes.windowRect());
+    // Before a key is used the cabinet looks as it always has, though BET 1
+    // holds the focus.
+    ASSERT_EQ(focused(), QStringLiteral("BET 1"));
+    EXPECT_LT(goldAround(view.grab().toImage(), m.pplay[1]), face.width() / 8);
     tabTo(QStringLiteral("NOTE"));
     QCoreApplication::processEvents();
     const QImage focused = view.grab().toImage();
     if (const QByteArray path = qgetenv("VOREL_FOCUS_SHOT"); !path.isEmpty()) focused.save(QString::fromLocal8Bit(path));
-    // Just outside the face's edges: gold while it has the focus.
-    const QRect face = view.mapping().rect(m.notes.windowRect());
-    const auto goldAround = [&](const QImage& image) {
-        int gold = 0;
-        for (int x = face.left(); x <= face.right(); ++x) {
-            const QColor c = image.pixelColor(x, face.top() - 3);
-            gold += c.red() > 220 && c.green() > 180 && c.blue() < 140;
-        }
-        return gold;
-    };
-    EXPECT_GT(goldAround(focused), face.width() / 2);
-    EXPECT_LT(goldAround(untouched), face.width() / 8);
+    EXPECT_GT(goldAround(focused, m.notes), face.width() / 2);
     key(Qt::Key_Tab); // OPTIONS
     QCoreApplication::processEvents();
-    EXPECT_LT(goldAround(view.grab().toImage()), face.width() / 8);
+    EXPECT_LT(goldAround(view.grab().toImage(), m.notes), face.width() / 8);
     // A click of the pointer puts the ring away.
     key(Qt::Key_Left); // NOTE again
     QTest::mouseClick(&view, Qt::LeftButton, {}, view.mapping().rect(m.LABWIN.windowRect()).center());
     QCoreApplication::processEvents();
-    EXPECT_LT(goldAround(view.grab().toImage()), face.width() / 8);
+    EXPECT_LT(goldAround(view.grab().toImage(), m.notes), face.width() / 8);
 }
 
 TEST_F(Access, AWholeGameFromTheKeyboard)
