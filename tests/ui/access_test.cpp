@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QAbstractButton>
 #include <QTest>
 #include <cstdio>
 #include <map>
@@ -412,6 +413,47 @@ TEST_F(Access, AWholeGameFromTheKeyboard)
     for (const char* said : {"Credit 5000.", "Credit 5025.", "Win ", "Gamble: At Risk", "Card won: At Risk", "Collected.",
                              "Autoplay on.", "Autoplay off.", "Payline review"})
         EXPECT_TRUE(all.contains(QString::fromLatin1(said))) << "not announced: " << said;
+}
+
+TEST_F(Access, TheOptionsWindowIsWalkedByTabWithEveryControlNamedAndRinged)
+{
+    tabTo(QStringLiteral("OPTIONS"), true);
+    key(Qt::Key_Return);
+    QWidget* options = game.session.windows.window(WindowId::Options);
+    ASSERT_TRUE(options && options->isVisible());
+    ASSERT_TRUE(uitest::waitUntil(
+        [&] {
+            if (QApplication::activeWindow() != options) options->activateWindow();
+            return QApplication::activeWindow() == options;
+        },
+        5000));
+    // Round the window once: every control Tab reaches says what it is.
+    std::vector<QWidget*> reached;
+    int ringed = 0;
+    for (int i = 0; i < 40; ++i) {
+        key(Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_TRUE(w && options->isAncestorOf(w));
+        if (!reached.empty() && w == reached.front()) break;
+        reached.push_back(w);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty()) << w->metaObject()->className() << " in " << qPrintable(w->parentWidget()->accessibleName());
+        EXPECT_NE(a->role(), QAccessible::Client) << a->text(QAccessible::Name).toStdString();
+        if (qobject_cast<QAbstractButton*>(w)) {
+            const QImage image = w->grab().toImage();
+            int gold = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, 2);
+                gold += c.red() > 220 && c.green() > 180 && c.blue() < 140;
+            }
+            ringed += gold > image.width() / 3;
+        }
+    }
+    // The player slots, the options and the two buttons at least.
+    EXPECT_GE(reached.size(), 10u);
+    EXPECT_GE(ringed, 8) << "the control Tab reached is not drawn with its ring";
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(uitest::waitUntil([&] { return !game.session.windows.window(WindowId::Options); }, 5000));
 }
 
 } // namespace
