@@ -14,7 +14,7 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
     : MachineDialog(main, mainWindow, machine::WindowId::About, parent)
 {
     setWindowTitle(QStringLiteral("About roder_vorel"));
-    setFixedSize(5730 / 15, 1815 / 15 - 30);
+    setFixedSize(5730 / 15, 1815 / 15 - 30 + 84);
 
     auto* icon = new QLabel(this);
     icon->setGeometry(4, 8, 32, 32);
@@ -30,6 +30,21 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
     title->setPalette(ink);
     title->setText(QStringLiteral("Vorel\nVersion " VOREL_VERSION));
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The keys, for a player without a mouse.
+    auto* keys = new QLabel(this);
+    keys->setGeometry(12, 66, 5730 / 15 - 24, 78);
+    keys->setTextFormat(Qt::PlainText);
+    keys->setWordWrap(true);
+    keys->setFont(windowFont(10.5, false));
+    QPalette white = keys->palette();
+    white.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    keys->setPalette(white);
+    keys->setText(QStringLiteral(
+        "Keys: Tab, Shift+Tab and the arrows move between the faces; Return presses the one in its gold ring. "
+        "Space replays the last bet. Escape leaves the payline review and closes a window. "
+        "F1 pay table, F2 paylines, F3 History, F4 About; Alt+A, Alt+P, Alt+H, Alt+E the menu."));
+    keys->setAccessibleName(keys->text());
 
     auto* ok = new PieceButton(QStringLiteral("OK"), pictures, this);
     ok->setGeometry(288, 24, 84, 23);

@@ -1,14 +1,20 @@
 // The one widget that shows the cabinet: paints the window model through the
 // cabinet painter, scaled uniformly to the widget, and forwards the mouse and
-// the keyboard to the model's input entry points. It repaints only what the
+// the keyboard to the model's input entry points. The keyboard walks the
+// faces (Tab, the arrows) and presses the one in focus (Return) the way the
+// pointer presses it; every other key goes to the machine as before. It repaints only what the
 // model's damage names, and the places of the overlays (the winning line, the
 // free-game counter, a big win's celebration) when they change.
 #pragma once
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
+#include "core/machinemode.h"
+#include "ui/announcer.h"
 #include "ui/cabinetpainter.h"
+#include "ui/cabinetparts.h"
 #include "ui/celebration.h"
 #include "ui/picturecache.h"
 #include "ui/viewmapping.h"
@@ -49,8 +55,26 @@ public:
 
     QSize sizeHint() const override;
 
+    machine::vorel& model() const { return model_; }
+    // The cabinet's parts for the keyboard and assistive technology, and the
+    // face (or line marker) that has the keyboard's focus, -1 for none.
+    const std::vector<CabinetPart>& parts() const { return parts_; }
+    int focusedPart() const { return focus_; }
+    // Moves the keyboard's focus to part `index` (and shows its ring, with
+    // `ring`); a line marker in focus is pointed at, as by the mouse.
+    void focusPart(int index, bool ring = false);
+    // Presses part `index` as a click of the pointer on it would: down, up,
+    // and the click while it is still live. A dead part does nothing.
+    void pressPart(int index);
+    // The key that presses part `index` besides Return on its focus, "" for none.
+    QString keyOf(int index) const;
+    // The last thing announced to assistive technology.
+    const QString& announcement() const { return announcement_; }
+
 signals:
     void firstFramePainted();
+    // Something the machine did, told to assistive technology.
+    void announced(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +85,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     bool event(QEvent* event) override;
 
 private:
@@ -69,6 +97,24 @@ private:
     void afterInput();
     // The command button held down shows pressed while the pointer is on it.
     void showPressed(QPointF viewPoint);
+    // The focus to the next live face in the keyboard's order (`step` 1) or
+    // the previous one (-1); it stays where it is when none is live.
+    void moveFocus(int step);
+    int firstLive() const;
+    // Where the focus ring is drawn round part `index`.
+    QRect ringRect(int index) const;
+    void paintFocusRing(QPainter& p);
+    // The ring is drawn once the keys move or press, and goes with a click
+    // of the pointer: a player with the mouse sees the cabinet as ever.
+    void showRing(bool shown);
+    // After each event: the focus follows the gamble panel and the review
+    // screen opening and closing, and what changed is announced.
+    void followFocus();
+    void announce();
+    // Tells assistive technology `text` through the announcement part, an
+    // alert that leaves the focus where it is.
+    void say(const QString& text);
+    bool partIsLive(int index) const;
 
     machine::vorel& model_;
     PictureCache pictures_;
@@ -81,6 +127,15 @@ private:
     std::function<void()> afterInput_;
     int paints_ = 0;
     QPointF preparedFor_; // the scale and pixel ratio the celebration is drawn ahead for
+    std::vector<CabinetPart> parts_;
+    int focus_ = 0;
+    int home_ = 0;           // where the focus goes back to when a panel it was on closes
+    bool ringLive_ = false;
+    bool ringShown_ = false;  // the focused part's look when the ring was last drawn
+    machine::Mode focusMode_ = machine::Mode::Idle;
+    bool keyHeld_ = false;   // Return is down on a pressed part
+    Announcer announcer_;
+    QString announcement_;
 };
 
 } // namespace ui

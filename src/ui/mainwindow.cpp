@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "core/vorel.h"
@@ -45,6 +46,12 @@ MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
             model_.menuClick(*item);
             sync();
         });
+        // A key for each entry but Exit (the close box's Alt+F4 is there):
+        // F1 the pay table, F2 the paylines, F3 History, F4 About.
+        if (item == &model_.mnuptble) action->setShortcut(QKeySequence(Qt::Key_F1));
+        if (item == &model_.mnupaylines) action->setShortcut(QKeySequence(Qt::Key_F2));
+        if (item == &model_.mnuhistory) action->setShortcut(QKeySequence(Qt::Key_F3));
+        if (item == &model_.mnuabout) action->setShortcut(QKeySequence(Qt::Key_F4));
         menu_.emplace_back(item, action);
     }
     // The game's icon, for this window and the message boxes it opens.

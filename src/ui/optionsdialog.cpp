@@ -73,6 +73,7 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     player1_ = new QLineEdit(framemain);
     player1_->setGeometry(place(1750, 240, 1455, 375));
     dressLineEdit(*player1_);
+    player1_->setAccessibleName(QStringLiteral("Player name"));
     connect(player1_, &QLineEdit::textEdited, this, [this](const QString& t) { model().player1 = t.toStdString(); });
     connect(player1_, &QLineEdit::returnPressed, this, [this] {
         model().player1 = player1_->text().toStdString();
@@ -175,9 +176,19 @@ void OptionsDialog::refresh()
     const std::string* stats[7] = {&m.lblgames,    &m.lblwager,    &m.lbltotalwon, &m.lblwinlose,
                                    &m.lblreturned, &m.lblinvested, &m.lblfreespins};
     for (std::size_t k = 0; k < 7; ++k) statistics_[k]->setCaption(text(*stats[k]));
-    for (int i = 1; i <= machine::kPlayerSlots; ++i) mirror(machine_[static_cast<std::size_t>(i - 1)], m.machine[i]);
+    for (int i = 1; i <= machine::kPlayerSlots; ++i) {
+        PieceOption* slot = machine_[static_cast<std::size_t>(i - 1)];
+        mirror(slot, m.machine[i]);
+        // A slot shows its player's name, none for a player not yet named.
+        const QString name = text(m.machine[i].caption).trimmed();
+        slot->setAccessibleName(name.isEmpty() ? QStringLiteral("Player %1").arg(i)
+                                               : QStringLiteral("Player %1: %2").arg(i).arg(name));
+    }
     for (int i = 1; i <= 2; ++i) {
         mirror(wincounter_[static_cast<std::size_t>(i - 1)], m.wincounter[i]);
+        // Only the chosen one of the pair shows its caption; both have a name.
+        wincounter_[static_cast<std::size_t>(i - 1)]->setAccessibleName(i == 1 ? QStringLiteral("Win counter ON")
+                                                                               : QStringLiteral("Win counter OFF"));
         mirror(sounds_[static_cast<std::size_t>(i - 1)], m.sounds[i]);
     }
     for (std::size_t i = 0; i < setspeed_.size(); ++i) mirror(setspeed_[i], m.setspeed[i]);

@@ -2,6 +2,7 @@
 #include "ui/piecewidgets.h"
 
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -67,6 +68,23 @@ void dressLineEdit(QLineEdit& edit)
         "QLineEdit:focus { border-color: #ffcf40; background: #fffdf2; }"));
 }
 
+void paintKeyFocus(QPainter& p, const QRectF& r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(2, 10, 40, 230), 4));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 5, 5);
+    p.setPen(QPen(QColor(255, 214, 90), 2));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 5, 5);
+    p.restore();
+}
+
+bool byKeys(const QFocusEvent& event)
+{
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason;
+}
+
 // ---------------------------------------------------------------- buttons --
 
 PieceButton::PieceButton(const QString& caption, PictureCache& pictures, QWidget* parent)
@@ -115,6 +133,19 @@ void PieceButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(QColor(6, 26, 60), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(path, isEnabled() ? QColor(Qt::white) : QColor(200, 208, 218));
+    if (keyFocus_ && hasFocus()) paintKeyFocus(p, QRectF(rect()));
+}
+
+void PieceButton::focusInEvent(QFocusEvent* event)
+{
+    keyFocus_ = byKeys(*event);
+    QAbstractButton::focusInEvent(event);
+}
+
+void PieceButton::focusOutEvent(QFocusEvent* event)
+{
+    keyFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 // ---------------------------------------------------------------- options --
@@ -153,6 +184,19 @@ void PieceOption::paintEvent(QPaintEvent*)
     p.setPen(isEnabled() ? colour_ : QColor(120, 130, 140));
     p.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                caption_);
+    if (keyFocus_ && hasFocus()) paintKeyFocus(p, QRectF(rect()));
+}
+
+void PieceOption::focusInEvent(QFocusEvent* event)
+{
+    keyFocus_ = byKeys(*event);
+    QAbstractButton::focusInEvent(event);
+}
+
+void PieceOption::focusOutEvent(QFocusEvent* event)
+{
+    keyFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
 }
 
 // ----------------------------------------------------------------- frames --

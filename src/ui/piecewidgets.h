@@ -36,10 +36,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
     PictureCache& pictures_;
+    bool keyFocus_ = false;
 };
 
 class PieceOption : public QAbstractButton {
@@ -53,12 +56,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString caption_;
     QColor colour_{11, 37, 69};
     PictureCache& pictures_;
+    bool keyFocus_ = false;
 };
+
+// The gold ring round a button or option that Tab brought the focus to
+// (a click does not show it), as on the cabinet.
+void paintKeyFocus(QPainter& p, const QRectF& r);
+bool byKeys(const QFocusEvent& event);
 
 // A frame with its title on a gold plate; `inner` frames are light cards
 // inside the window's main frame.

@@ -77,6 +77,9 @@ public:
     }
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest& request) override;
     int random(int n) override;
+    // The run's draws from `seed` instead of the device's: the window's
+    // tests play the same games every time.
+    void seedRandom(std::uint64_t seed) { random_ = machine::Random(seed); }
     std::int64_t clockSeconds() override;
     machine::ScreenSize screenSize() override;
     void showWindow(machine::WindowId id) override
