@@ -1,7 +1,7 @@
 // The machine's platform in the Qt window: the ten timers on QTimer, the
 // machine's next step on a precise deadline, the store on disk, sound through
-// QtMultimedia, message boxes, one random generator for the run, the screen
-// and the end of the process.
+// the game's own mixer, message boxes, one random generator for the run, the
+// screen and the end of the process.
 #pragma once
 
 #include <QObject>

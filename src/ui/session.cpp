@@ -4,14 +4,12 @@
 #include "players/playerstore.h"
 #include "ui/cabinetview.h"
 #include "ui/fonts.h"
-#include "ui/messagefilter.h"
 
 namespace ui {
 
 void prepareApplication()
 {
     installFontSubstitutions();
-    quietAudioWarnings();
 }
 
 Session::Session(const QString& storeFolder)

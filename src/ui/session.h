@@ -12,7 +12,7 @@
 
 namespace ui {
 
-// Once per process, before the first window: fonts and the console filter.
+// Once per process, before the first window: the fonts.
 void prepareApplication();
 
 class Session {
