@@ -27,15 +27,7 @@ struct Feature : ::testing::Test {
         const auto paid = test::playStops(trigger, 20, 1);
         ASSERT_GE(paid.table.featurecount, 2);
         triggerWin = paid.wins.gamewin;
-        machine::Array1<int, 5> stops;
-        for (int k = 1; k <= 5; ++k) stops[k] = trigger[static_cast<std::size_t>(k - 1)];
-        for (int n = 1; n <= 15; ++n) {
-            machine::ReelTable t;
-            machine::LineWins w;
-            machine::fillGame(t, stops, n);
-            machine::evaluateFree(t, 20, 1, w);
-            freeWins += w.gamewin;
-        }
+        freeWins = test::featureWinnings(trigger, 20, 1) - triggerWin;
         test::queueStops(g.platform.draws, trigger);
     }
 };

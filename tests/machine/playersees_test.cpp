@@ -123,6 +123,24 @@ void play(Game& g, const Stops& stops)
     g.tap(g.m.pplay[1]);
 }
 
+// A win taken to the gamble.
+void openGamble(Game& g)
+{
+    play(g, winning());
+    g.settle();
+    g.tap(g.m.doublebutton);
+    g.run(10);
+}
+
+// The gamble lost on black to a heart, `ms` after the bet.
+void loseOnBlack(Game& g, std::int64_t ms)
+{
+    openGamble(g);
+    g.platform.draws.push_back(0); // hearts
+    g.click(g.m.betblack);
+    g.run(ms);
+}
+
 std::vector<Situation> situations()
 {
     return {
@@ -137,30 +155,9 @@ std::vector<Situation> situations()
              play(g, winning());
              g.settle();
          }},
-        {"gamble open", [](Game& g) {
-             play(g, winning());
-             g.settle();
-             g.tap(g.m.doublebutton);
-             g.run(10);
-         }},
-        {"card being uncovered", [](Game& g) {
-             play(g, winning());
-             g.settle();
-             g.tap(g.m.doublebutton);
-             g.run(10);
-             g.platform.draws.push_back(0); // hearts
-             g.click(g.m.betblack);
-             g.run(60);
-         }},
-        {"lost gamble on view", [](Game& g) {
-             play(g, winning());
-             g.settle();
-             g.tap(g.m.doublebutton);
-             g.run(10);
-             g.platform.draws.push_back(0); // hearts
-             g.click(g.m.betblack);
-             g.run(1000);
-         }},
+        {"gamble open", [](Game& g) { openGamble(g); }},
+        {"card being uncovered", [](Game& g) { loseOnBlack(g, 60); }},
+        {"lost gamble on view", [](Game& g) { loseOnBlack(g, 1000); }},
         {"mouse-started spin", [](Game& g) {
              play(g, losing());
              g.run(100);

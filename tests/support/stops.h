@@ -45,6 +45,23 @@ inline std::optional<Stops> findStops(const std::function<bool(const PaidResult&
     return std::nullopt;
 }
 
+// What a feature triggered on these stops pays in all: the triggering game's
+// win and its fifteen free games'.
+inline int featureWinnings(const Stops& trigger, int lines, int betperline)
+{
+    int won = playStops(trigger, lines, betperline).wins.gamewin;
+    machine::Array1<int, 5> st;
+    for (int k = 1; k <= 5; ++k) st[k] = trigger[static_cast<std::size_t>(k - 1)];
+    for (int n = 1; n <= 15; ++n) {
+        machine::ReelTable t;
+        machine::LineWins w;
+        machine::fillGame(t, st, n);
+        machine::evaluateFree(t, lines, betperline, w);
+        won += w.gamewin;
+    }
+    return won;
+}
+
 // The platform's draws for these stops (a stop is a draw plus one).
 inline void queueStops(std::deque<int>& draws, const Stops& stops)
 {

@@ -25,16 +25,7 @@ TEST(Announcer, TheFreeGamesStartAndEndWithTheirWinnings)
     const test::Stops trigger{20, 5, 9, 12, 18};
     const auto paid = test::playStops(trigger, 20, 1);
     ASSERT_GE(paid.table.featurecount, 2);
-    int won = paid.wins.gamewin;
-    machine::Array1<int, 5> stops;
-    for (int k = 1; k <= 5; ++k) stops[k] = trigger[static_cast<std::size_t>(k - 1)];
-    for (int n = 1; n <= 15; ++n) {
-        machine::ReelTable t;
-        machine::LineWins w;
-        machine::fillGame(t, stops, n);
-        machine::evaluateFree(t, 20, 1, w);
-        won += w.gamewin;
-    }
+    const int won = test::featureWinnings(trigger, 20, 1);
     test::queueStops(g.platform.draws, trigger);
 
     g.tap(g.m.pplay[1]);
