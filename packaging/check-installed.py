@@ -9,7 +9,7 @@ part with the installed game, on an X display (run it under xvfb-run):
     entry names;
   - a close request (WM_DELETE_WINDOW, what a window manager's close box
     sends) ends the game, which leaves the player's record in the store and
-    nothing in its runtime folder (no lock, no socket).
+    neither lock nor socket in its runtime folder.
 
 usage: check-installed.py PACKAGE.deb
 """
@@ -184,13 +184,14 @@ def main():
     for line in ("bank=" + BALANCE, "machinepay=100", "reelspeed=1"):
         if line not in record.splitlines():
             fail("the store lacks %r after closing" % line)
-    left = os.listdir(env["XDG_RUNTIME_DIR"])
+    # The game's own files; the desktop's libraries may keep theirs there.
+    left = [n for n in os.listdir(env["XDG_RUNTIME_DIR"]) if n.startswith("vorel.")]
     if left:
         fail("the game left %s in its runtime folder after closing" % " ".join(sorted(left)))
     shutil.rmtree(home)
     shutil.rmtree(env["XDG_RUNTIME_DIR"])
     print("check-installed: the installed game started from its desktop entry and closed, keeping the player's record"
-          " and leaving nothing in its runtime folder")
+          " and leaving neither lock nor socket in its runtime folder")
     return 0
 
 

@@ -4,7 +4,7 @@ throwaway home whose store holds a balance for player 1, waits for its window
 and for its lock and socket in the runtime folder, and closes it through the
 window's close request (what a window manager's close box sends). The game
 must end with status 0, keep the player's record in the store, and leave
-nothing in the runtime folder.
+neither its lock nor its socket in the runtime folder.
 
 usage: close_test.py PROGRAM
 """
@@ -50,7 +50,9 @@ def main():
         w = desktop.find_window(d, desktop.CAPTION, timeout=60)
         if w is None:
             fail("no window captioned %r within 60 s" % desktop.CAPTION)
-        held = sorted(os.listdir(runtime))
+        # The game's own files; the desktop's libraries may keep theirs there
+        # too (a session bus started for the accessibility bridge).
+        held = sorted(n for n in os.listdir(runtime) if n.startswith("vorel."))
         if held != ["vorel.lock", "vorel.socket"]:
             fail("the running game holds %s in its runtime folder, not its lock and socket" % held)
         desktop.request_close(d, w)
@@ -68,12 +70,12 @@ def main():
     for line in ("bank=" + desktop.BALANCE, "machinepay=100"):
         if line not in record:
             fail("the store lacks %r after closing" % line)
-    left = sorted(os.listdir(runtime))
+    left = sorted(n for n in os.listdir(runtime) if n.startswith("vorel."))
     if left:
         fail("the game left %s in its runtime folder after closing" % " ".join(left))
     shutil.rmtree(home)
     shutil.rmtree(runtime)
-    print("close test: closed, the record kept, nothing left in the runtime folder")
+    print("close test: closed, the record kept, neither lock nor socket left in the runtime folder")
     return 0
 
 
