@@ -62,8 +62,9 @@ public:
     // The window's close request (close box, or unloading it from code).
     void Form_QueryUnload();
 
-    // A handler of this window is still running (it yields): the window may
-    // close meanwhile, but its model lives on until the handler returns.
+    // A handler of this window is still running (it waits on a message box):
+    // the window may close meanwhile, but its model lives on until the
+    // handler returns.
     bool running() const { return running_ > 0; }
 
 private:

@@ -9,8 +9,8 @@ void vorel::btnoptions_MouseDown()
 {
     btnoptions.hide();
     if (!may(Action::Window)) return;
-    // A window closed inside one of its own handlers' yields is opened again
-    // only once that handler has returned.
+    // A window closed while one of its own handlers waits on a message box is
+    // opened again only once that handler has returned.
     if (options_ && options_->running()) return;
     // A coin still falling is the current player's before the window can
     // change the player.

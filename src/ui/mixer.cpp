@@ -3,65 +3,28 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <string_view>
+
+#include "ui/wavinfo.h"
 
 namespace ui {
 
-namespace {
-
-std::uint32_t le32(const std::uint8_t* p)
+std::optional<Mixer::Clip> Mixer::decode(const QByteArray& wav)
 {
-    return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
-}
-
-std::uint16_t le16(const std::uint8_t* p)
-{
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
-}
-
-bool chunkIs(const std::uint8_t* p, std::string_view id)
-{
-    return std::memcmp(p, id.data(), 4) == 0;
-}
-
-} // namespace
-
-std::optional<Mixer::Clip> Mixer::decode(const std::uint8_t* bytes, std::size_t size)
-{
-    if (size < 12 || !chunkIs(bytes, "RIFF") || !chunkIs(bytes + 8, "WAVE")) return std::nullopt;
-    int channels = 0, rate = 0, bits = 0;
-    const std::uint8_t* data = nullptr;
-    std::size_t dataBytes = 0;
-    for (std::size_t at = 12; at + 8 <= size;) {
-        const std::size_t chunk = le32(bytes + at + 4);
-        const std::size_t body = at + 8;
-        if (chunkIs(bytes + at, "fmt ")) {
-            if (chunk < 16 || body + 16 > size || le16(bytes + body) != 1) return std::nullopt;
-            channels = le16(bytes + body + 2);
-            rate = static_cast<int>(le32(bytes + body + 4));
-            bits = le16(bytes + body + 14);
-        } else if (chunkIs(bytes + at, "data")) {
-            if (channels == 0) return std::nullopt;
-            data = bytes + body;
-            dataBytes = std::min(chunk, size - body);
-            break;
-        }
-        at = body + chunk + (chunk & 1);
-    }
-    if (!data || rate <= 0 || (channels != 1 && channels != 2) || (bits != 8 && bits != 16)) return std::nullopt;
-    const std::size_t frameBytes = static_cast<std::size_t>(channels) * (bits / 8);
-    const std::size_t frames = dataBytes / frameBytes;
-    if (frames == 0) return std::nullopt;
+    const std::optional<WavInfo> info = parseWav(wav);
+    if (!info) return std::nullopt;
+    const auto* data = reinterpret_cast<const std::uint8_t*>(wav.constData()) + info->dataOffset;
+    const int bytesPerSample = info->bits / 8;
+    const auto frameBytes = static_cast<std::size_t>(info->channels * bytesPerSample);
+    const std::size_t frames = static_cast<std::size_t>(info->dataBytes) / frameBytes;
 
     // The samples as they are, then at the output's rate.
     auto sample = [&](std::size_t frame, int channel) -> float {
-        const std::uint8_t* p = data + frame * frameBytes + static_cast<std::size_t>(channel % channels) * (bits / 8);
-        if (bits == 8) return (static_cast<float>(p[0]) - 128.0F) / 128.0F;
-        return static_cast<float>(static_cast<std::int16_t>(le16(p))) / 32768.0F;
+        const std::uint8_t* p = data + frame * frameBytes + static_cast<std::size_t>((channel % info->channels) * bytesPerSample);
+        if (info->bits == 8) return (static_cast<float>(p[0]) - 128.0F) / 128.0F;
+        return static_cast<float>(static_cast<std::int16_t>(p[0] | (p[1] << 8))) / 32768.0F;
     };
     Clip clip;
-    const double step = static_cast<double>(rate) / kRate;
+    const double step = static_cast<double>(info->rate) / kRate;
     const auto outFrames = static_cast<std::size_t>(std::floor(static_cast<double>(frames - 1) / step)) + 1;
     clip.samples.resize(outFrames * kChannels);
     for (std::size_t i = 0; i < outFrames; ++i) {
@@ -83,14 +46,14 @@ void Mixer::setClip(machine::SoundId id, Clip clip)
 void Mixer::play(machine::SoundId id, bool looped)
 {
     const std::lock_guard<std::mutex> lock(asked_);
-    commands_.push_back({Command::Play, id, looped});
+    request_ = Command{Command::Play, id, looped};
     sounding_ = true;
 }
 
 void Mixer::stop()
 {
     const std::lock_guard<std::mutex> lock(asked_);
-    commands_.push_back({Command::Stop, {}, false});
+    request_ = Command{Command::Stop, {}, false};
 }
 
 void Mixer::setVolume(float volume)
@@ -126,8 +89,8 @@ void Mixer::render(std::int16_t* out, std::size_t frames)
 {
     {
         const std::lock_guard<std::mutex> lock(asked_);
-        for (const Command& c : commands_) apply(c);
-        commands_.clear();
+        if (request_) apply(*request_);
+        request_.reset();
     }
     const float volume = volume_;
     for (std::size_t f = 0; f < frames; ++f) {
@@ -153,7 +116,7 @@ void Mixer::render(std::int16_t* out, std::size_t frames)
     }
     if (!current_.clip && !fading_.clip) {
         const std::lock_guard<std::mutex> lock(asked_);
-        if (commands_.empty()) sounding_ = false;
+        if (!request_) sounding_ = false;
     }
 }
 

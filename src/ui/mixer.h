@@ -7,6 +7,7 @@
 // the audio device does can reach the asker.
 #pragma once
 
+#include <QByteArray>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
 
     // Decodes a PCM WAV file (8 or 16 bits, mono or stereo, any rate) to a
     // clip at the output's rate; nothing when it is not one.
-    static std::optional<Clip> decode(const std::uint8_t* bytes, std::size_t size);
+    static std::optional<Clip> decode(const QByteArray& wav);
 
     // Gives a sound its recording; before the first render.
     void setClip(machine::SoundId id, Clip clip);
@@ -65,9 +66,10 @@ private:
     static float next(Voice& v, int channel);
 
     std::array<Clip, machine::kSoundCount> clips_;
-    // What the window's thread asked for since the last render.
+    // What the window's thread asked for last, not yet rendered: only the
+    // latest request counts, as a new sound replaces the one asked before.
     mutable std::mutex asked_;
-    std::vector<Command> commands_;
+    std::optional<Command> request_;
     std::atomic<float> volume_{1.0F};
     // The audio thread's own: the voice playing and the one fading out.
     Voice current_;

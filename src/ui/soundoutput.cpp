@@ -65,10 +65,7 @@ private:
             if (!loaded_[slot(id)]) continue;
             QFile file(SoundOutput::resourcePath(id));
             if (!file.open(QIODevice::ReadOnly)) continue;
-            const QByteArray bytes = file.readAll();
-            if (auto clip = Mixer::decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          static_cast<std::size_t>(bytes.size())))
-                mixer_.setClip(id, std::move(*clip));
+            if (auto clip = Mixer::decode(file.readAll())) mixer_.setClip(id, std::move(*clip));
         }
     }
 
@@ -80,10 +77,10 @@ private:
 
     pa_simple* connect()
     {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = Mixer::kRate;
-        spec.channels = Mixer::kChannels;
+        pa_sample_spec samples{};
+        samples.format = PA_SAMPLE_S16LE;
+        samples.rate = Mixer::kRate;
+        samples.channels = Mixer::kChannels;
         const std::uint32_t bytesPerMs = Mixer::kRate / 1000 * Mixer::kChannels * sizeof(std::int16_t);
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -92,7 +89,7 @@ private:
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         int error = 0;
-        return pa_simple_new(nullptr, "Vorel", PA_STREAM_PLAYBACK, nullptr, "game sounds", &spec, nullptr, &attr,
+        return pa_simple_new(nullptr, "Vorel", PA_STREAM_PLAYBACK, nullptr, "game sounds", &samples, nullptr, &attr,
                              &error);
     }
 
@@ -163,11 +160,6 @@ void SoundOutput::play(machine::SoundId id, bool looped)
 void SoundOutput::stop()
 {
     mixer_.stop();
-}
-
-void SoundOutput::setVolume(float volume)
-{
-    mixer_.setVolume(volume);
 }
 
 } // namespace ui

@@ -36,9 +36,6 @@ public:
     bool load(machine::SoundId id);
     void play(machine::SoundId id, bool looped);
     void stop();
-    void setVolume(float volume);
-
-    Mixer& mixer() { return mixer_; }
 
 private:
     void startStream();

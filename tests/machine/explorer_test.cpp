@@ -24,8 +24,8 @@ struct Regression {
     int events;
 };
 constexpr Regression kRegressions[] = {
-    // The options window closed inside its own opening's yield and was opened
-    // again there: the new window's model replaced the running one.
+    // The options window closed while its own opening was still running and
+    // was opened again there: the new window's model replaced the running one.
     {100580, 200},
 };
 

@@ -193,7 +193,7 @@ TEST(MoneySafety, ClosingDuringTheTriggeringGameKeepsTheFeature)
     int served = 0;
     g.platform.drawSource = [&](int n) {
         const int stop = t.trigger[static_cast<std::size_t>(served)] - 1;
-        if (++served == 5) g.closeWindow(); // handled at the evaluation's next yield
+        if (++served == 5) g.closeWindow(); // handled once the press has decided the game
         EXPECT_EQ(n, 22);
         return stop;
     };
@@ -302,7 +302,7 @@ TEST(MoneySafety, NoControlActsInsideAGame)
     g.platform.drawSource = [&](int) {
         const int stop = t.winning[static_cast<std::size_t>(served % 5)] - 1;
         if (++served == 5) {
-            // Handled at the evaluation's next yield.
+            // Handled once the press has decided the game, during its spin.
             for (machine::Control* c : m.controls()) {
                 g.press(*c);
                 g.release(*c);

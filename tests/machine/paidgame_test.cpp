@@ -174,8 +174,8 @@ TEST_F(PaidGame, ClosingTheWindowMidGameKeepsTheDecidedWin)
     const int win = test::playStops(stops, 20, 1).wins.gamewin;
     int draws = 0;
     g.platform.drawSource = [&](int) {
-        // The close arrives while the reels are being drawn; it is handled at
-        // the evaluation's first yield, after the bet is taken.
+        // The close arrives while the reels are being drawn; it is handled
+        // once the press has decided the game, after the bet is taken.
         const int d = stops[static_cast<std::size_t>(draws++)] - 1;
         if (draws == 5) g.closeWindow();
         return d;

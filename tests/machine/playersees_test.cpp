@@ -112,7 +112,7 @@ std::vector<Press> everyControl()
     all.push_back(menu("Paytable", [](machine::vorel& m) -> machine::MenuItem& { return m.mnuptble; }));
     all.push_back(menu("PayLines", [](machine::vorel& m) -> machine::MenuItem& { return m.mnupaylines; }));
     all.push_back(menu("History", [](machine::vorel& m) -> machine::MenuItem& { return m.mnuhistory; }));
-    all.push_back({"space bar", [](Game& g) { return g.m.form.enabled && g.m.form.keyPreview; },
+    all.push_back({"space bar", [](Game& g) { return test::keysLive(g); },
                    [](Game& g) { g.key(' '); }});
     return all;
 }

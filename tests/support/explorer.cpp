@@ -658,7 +658,7 @@ void Explorer::postForced()
         else pressChecked("force mnuhistory", menuLive(&machine::vorel::mnuhistory), [this] { m().mnuhistory_Click(); }, nullptr);
         break;
     case 17:
-        pressChecked("force space", [this] { return m().form.enabled && m().form.keyPreview; },
+        pressChecked("force space", [this] { return keysLive(*game_); },
                      [this] {
                          int key = ' ';
                          m().Form_KeyPress(key);
@@ -762,7 +762,7 @@ void Explorer::postRandomInput()
     const int kind = pick(100);
     if (kind < 14) return postTap(w.pplay[i]);
     if (kind < 20) {
-        pressChecked("space", [this] { return m().form.enabled && m().form.keyPreview; },
+        pressChecked("space", [this] { return keysLive(*game_); },
                      [this] {
                          int key = ' ';
                          m().keyPress(key);

@@ -1,9 +1,10 @@
 // The random-play explorer: seeded random input sequences on the scripted
 // platform — every face pressed, released or forced, the space bar, every
-// menu entry, the secondary windows and the options window's controls, bursts
-// of input that land inside each other's yields, waits, closes, and kills at
-// any platform call followed by a restart from the store — with reel draws
-// biased so that wins, gambles and features are frequent.
+// menu entry, the secondary windows and the options window's controls,
+// bursts of input that land during spins, reveals and the free games, waits,
+// closes, and kills at any platform call followed by a restart from the
+// store — with reel draws biased so that wins, gambles and features are
+// frequent.
 //
 // It keeps its own ledger of each player's money from its inputs and the
 // draws (credit put in, bets, wins from the plain evaluator, gamble outcomes

@@ -51,7 +51,8 @@ public:
     bool ended() const { return ended_; }
 
     // What is being handled now, outermost first: the labels of the inputs
-    // and "timer <n>" for the ticks, nested where a handler yields; and a
+    // "timer <n>" for the ticks and "step" for the machine's steps, nested
+    // where a message box runs the clock inside a handler; and a
     // number that tells each dispatch apart.
     std::vector<std::string> dispatching;
     std::vector<std::uint64_t> dispatchIds;

@@ -37,4 +37,10 @@ inline bool drawnLive(Game& g, const machine::MenuItem& item)
     return g.m.form.enabled && item.visible && item.enabled;
 }
 
+// The window takes the space bar.
+inline bool keysLive(Game& g)
+{
+    return g.m.form.enabled && g.m.form.keyPreview;
+}
+
 } // namespace test

@@ -43,9 +43,7 @@ Mixer::Clip compiled(SoundId id)
 {
     QFile file(ui::SoundOutput::resourcePath(id));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    auto clip = Mixer::decode(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                              static_cast<std::size_t>(bytes.size()));
+    auto clip = Mixer::decode(file.readAll());
     EXPECT_TRUE(clip.has_value());
     return clip ? *clip : Mixer::Clip{};
 }
@@ -137,9 +135,8 @@ TEST(Mixer, ALoopedSoundRunsOnWithoutASeamAndTheVolumeScalesIt)
 
 TEST(Mixer, OnlyPlayablePcmDecodes)
 {
-    const std::uint8_t notWav[] = "RIFF\0\0\0\0JUNKdata";
-    EXPECT_FALSE(Mixer::decode(notWav, sizeof notWav));
-    EXPECT_FALSE(Mixer::decode(nullptr, 0));
+    EXPECT_FALSE(Mixer::decode(QByteArray("RIFF\0\0\0\0JUNKdata", 16)));
+    EXPECT_FALSE(Mixer::decode(QByteArray()));
 }
 
 } // namespace
