@@ -1,5 +1,6 @@
 // The bet and spin command: a press on a bet face sets the bet per line from
-// the ladder and plays a whole game, from the credit test to the credited win.
+// the ladder, tests the credit and starts the game; the game decides at once
+// and its spin and its win follow on the machine's steps.
 #include "core/vorel.h"
 
 #include "core/meters.h"
@@ -81,12 +82,6 @@ void vorel::play_Click(int index)
     s.linekind.fill(0);
 
     reelstart();
-}
-
-void vorel::endgame()
-{
-    // The game is over: idle, its win offered, or its feature running.
-    s.keybusy = 0;
 }
 
 } // namespace machine

@@ -342,7 +342,6 @@ private:
     void spinframe();
     void spinended();
     void finishgame();
-    void endgame();
     void openfeature();
     void presentwin();
     void winfanfare();

@@ -134,7 +134,8 @@ void vorel::finishgame()
     winfanfare();
     if (s.featurecount < 2) creditwin();
     else startfeature();
-    endgame();
+    // The game is over: idle, its win offered, or its feature running.
+    s.keybusy = 0;
 }
 
 void vorel::openfeature()
