@@ -145,6 +145,7 @@ void vorel::Timer4_Timer()
 void vorel::tmrtick_Timer()
 {
     checked::add(s.autotick, 1);
+    if (onViewTenths_ < 10000) ++onViewTenths_;
 }
 
 } // namespace machine

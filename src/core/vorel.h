@@ -13,6 +13,7 @@
 #include "core/machinemode.h"
 #include "core/machinestate.h"
 #include "core/platform.h"
+#include "core/presentation.h"
 #include "core/sounds.h"
 #include "core/spin.h"
 #include "core/timercontrol.h"
@@ -243,6 +244,8 @@ public:
     void tellRecord(int slot, const LoadReport& report);
     // Money the player owns outside `bank`.
     const HeldMoney& held() const { return held_; }
+    // What the cabinet shows of the game over its reels now.
+    Presentation presentation() const;
     // Credits everything held (before the player changes, and at exit) and
     // keeps the record.
     void settleheldmoney();
@@ -347,6 +350,26 @@ private:
     void winfanfare();
     void creditwin();
     void startfeature();
+
+    // The win on view over the reels, as the window draws it.
+    enum class OnView : std::uint8_t {
+        Nothing,
+        PaidWin,    // a paid game's win, from its presentation to the next game or the gamble
+        FreeWin,    // a free game's win
+        FeatureEnd, // the feature's whole winnings, after its last free game
+        Lost,       // the gamble lost the win
+    };
+    void showOnView(OnView what);
+    // What the WIN meter shows now of a paid game's win, and of the
+    // feature's winnings (the total before this free game and this game's
+    // win as counted so far).
+    std::int64_t paidCounted() const;
+    std::int64_t featureCounted() const;
+    OnView onView_ = OnView::Nothing;
+    int onViewTenths_ = 0;          // tenths of a second since it came on view
+    int partySerial_ = 0;
+    std::int64_t featureTotal_ = 0; // the feature's winnings, for its end plate
+    bool featureOnView_ = false;    // the free-game counter is up
 };
 
 } // namespace machine

@@ -32,7 +32,13 @@ void vorel::doublebutton_MouseDown()
     sounds.play(Sound::ButtonClick);
     piccardholder.setPicture(listPicture("imagelistcards", kCardBack));
     for (int i = 1; i <= kSuits; ++i) suitbet[i].setPicture(listPicture("imagelistcards", i + 5));
+    // The win becomes the stake: its lines, scatters and celebration leave
+    // the reels, and no cell blinks beside the panel.
+    showOnView(OnView::Nothing);
+    Timer1.stop();
+    Timer2.stop();
     for (Control& cover : flasher) cover.hide();
+    for (Control& marker : l) marker.show();
     Timer4.stop();
     Timerwincounter.stop();
     pandouble.show();
@@ -190,6 +196,7 @@ void vorel::gamblewon(SoundId sound)
 void vorel::gamblelost()
 {
     held_.settleStake(s); // nothing comes back
+    showOnView(OnView::Lost);
     sounds.play(Sound::GambleLost);
     gamblelose.show();
     gamblelose.move(700, 5000);

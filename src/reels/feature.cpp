@@ -64,6 +64,10 @@ void vorel::Timerfeature_Timer()
     // The winnings held since the grant are credited; the triggering game's
     // win is in `total` already and is counted once.
     s.lastcollected = held_.feature;
+    featureTotal_ = held_.feature;
+    featureOnView_ = false;
+    showOnView(OnView::FeatureEnd);
+    ++partySerial_;
     held_.settleFeature(s);
     if (!s.history.games.empty()) s.history.games.front().settledAt = platform_.clockSeconds();
     showcredit();
@@ -84,6 +88,7 @@ void vorel::walk()
     s.scatters = 0;
     evaluateFree(s, s.lines, s.betperline, s);
     checked::add(s.wintotake, s.gamewin);
+    if (s.gamewin > 0) showOnView(OnView::FreeWin);
     Timer4.start();
     if (s.gamewin > 0) {
         Timer1.start();

@@ -146,12 +146,15 @@ void vorel::openfeature()
     LABLASTBET.hide();
     lbllast.setCaption("");
     tmrmovefish.start();
+    featureOnView_ = true;
     form.keyPreview = false;
     sounds.play(Sound::FeatureTriggered);
 }
 
 void vorel::presentwin()
 {
+    showOnView(OnView::PaidWin);
+    if (partyOf(s.gamewin, s.totalBet()) != Party::None) ++partySerial_;
     Timerwincounter.start();
     Timer1.start();
     if (s.scatters > 1) Timer2.start();

@@ -7,6 +7,7 @@ namespace machine {
 void vorel::startofgame()
 {
     pannomoney.hide();
+    showOnView(OnView::Nothing);
     Timer1.stop();
     Timer2.stop();
     Timer4.stop();

@@ -1,7 +1,8 @@
-// What the cabinet shows over its controls: the winning payline and its pay,
-// the free-game counter, the veil under the no-credit notice and a big win's
-// celebration. All of it is read from the model's state (or, for the
-// celebration, the view's clock); none of it changes the machine.
+// What the cabinet shows over its controls: the paid lines and scatters with
+// their pay, the free-game counter, the veil under the no-credit notice, a
+// big win's celebration and the feature's end plate. All of it is the
+// machine's presentation drawn (the celebration's entrance and falling coins
+// move on the view's clock); none of it changes the machine.
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -13,13 +14,15 @@
 #include "core/vorel.h"
 #include "paylineview/paylinedrawing.h"
 #include "ui/cabinetpainter.h"
+#include "reels/freegames.h"
 #include "ui/fonts.h"
+#include "ui/wingeometry.h"
 
 namespace ui {
 
 namespace {
 
-constexpr int kFreeGames = 15;
+using machine::kFreeGames;
 constexpr QColor kNavy(2, 10, 40);
 constexpr QColor kGold(255, 214, 74);
 
@@ -50,19 +53,9 @@ void toCabinet(QPainter& p, const ViewMapping& map)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
-double px(int twips)
-{
-    return twips / double(machine::kTwipsPerPixel);
-}
-
 double clamp01(double v)
 {
     return std::clamp(v, 0.0, 1.0);
-}
-
-double easeOut(double t)
-{
-    return 1 - std::pow(1 - clamp01(t), 3);
 }
 
 // Overshoots a little, then settles: a pop.
@@ -75,85 +68,90 @@ double easeOutBack(double t)
 
 } // namespace
 
-Overlays CabinetPainter::overlays(const machine::vorel& m)
-{
-    const machine::MachineState& s = m.s;
-    Overlays o;
-    const bool reelsOnView = m.Picture[1].shown() && !m.pandouble.shown();
-    if (reelsOnView && m.Timer1.enabled() && s.flashline >= 1 && s.flashline <= s.lines && s.flashline <= 20 &&
-        s.winline[s.flashline] >= 1) {
-        o.line = s.flashline;
-        o.linePay = s.linepay[s.flashline];
-    }
-    if (s.featurecount > 1 && !m.panfreespin.visible()) {
-        o.freeGame = std::clamp<int>(s.freespin, 0, kFreeGames);
-        // As the win meter counts it: the total before this game, then this
-        // game's win as it is counted up.
-        o.featureWin = m.Timerwincounter.enabled()
-                           ? std::int64_t{s.wintotake} - s.gamewin + std::clamp(s.wincount, 0, s.gamewin)
-                           : std::int64_t{s.wintotake};
-    }
-    o.veil = m.pannomoney.shown();
-    return o;
-}
-
 machine::Rect CabinetPainter::overlayArea()
 {
     // From the top of the marker columns to the bottom of the cabinet.
     return {0, 870, 12240, 7980};
 }
 
-void CabinetPainter::paintWinLine(QPainter& p, const machine::vorel& model, const ViewMapping& map, const Overlays& o)
+namespace {
+
+// A tag with a number: dark glass edged in `edge`, gold lettering.
+void paintTag(QPainter& p, const QRectF& tag, const QString& text, QColor edge)
 {
-    const machine::PaylineDrawing& d = machine::paylineDrawing(o.line);
-    const QColor colour(d.colour.r, d.colour.g, d.colour.b);
+    QPainterPath shape;
+    shape.addRoundedRect(tag, tag.height() / 2, tag.height() / 2);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 0, 0, 200), 5));
+    p.drawPath(shape);
+    QLinearGradient glass(tag.topLeft(), tag.bottomLeft());
+    glass.setColorAt(0, QColor(26, 64, 116));
+    glass.setColorAt(1, QColor(4, 14, 38));
+    p.setBrush(glass);
+    p.setPen(QPen(edge, 2.5));
+    p.drawPath(shape);
+    drawOutlinedText(p, tag.adjusted(0, 1, 0, 0), Qt::AlignCenter, text, tagLettering(), QColor(255, 236, 140), kNavy,
+                     3);
+}
+
+} // namespace
+
+void CabinetPainter::paintWin(QPainter& p, const machine::vorel& model, const ViewMapping& map,
+                              const machine::Presentation& shown)
+{
     p.save();
     toCabinet(p, map);
-    QPolygonF line;
-    for (int i = 0; i < d.vertices; ++i) line << QPointF(px(d.v[i].x), px(d.v[i].y));
-    const auto stroke = [&](QColor c, double width) {
+    p.setClipRect(kReels, Qt::IntersectClip);
+    const auto stroke = [&](const QPolygonF& path, QColor c, double width) {
         p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(line);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(path);
     };
-    // A light halo so dark lines show on the dark water, a dark edge so
-    // light ones show on light symbols, the colour, and a bright core.
-    QColor halo = lighter(colour, 0.55);
-    halo.setAlpha(110);
-    stroke(halo, 13);
-    stroke(QColor(0, 0, 0, 150), 8.5);
-    stroke(colour, 5.5);
-    stroke(lighter(colour, 0.65), 1.8);
-
-    // The pay beside the line's marker, on the reels' side of it.
-    const machine::Control& marker = model.l[o.line];
-    const QRectF m(px(marker.windowLeft()), px(marker.windowTop()), px(marker.rect().width),
-                   px(marker.rect().height));
-    const QFont font = lettering(18);
-    const QString text = QString::number(o.linePay);
-    const double width = QFontMetricsF(font).horizontalAdvance(text) + 18;
-    const bool left = o.line <= 10;
-    const double height = 27;
-    const QRectF badge(left ? m.right() + 9 : m.left() - 9 - width, m.center().y() - height / 2, width, height);
-    QPainterPath shape;
-    shape.addRoundedRect(badge, 9, 9);
-    QPainterPath tip;
-    const double tipX = left ? badge.left() : badge.right();
-    const double dir = left ? -1 : 1;
-    tip.moveTo(tipX, badge.center().y() - 6);
-    tip.lineTo(tipX + dir * 7, badge.center().y());
-    tip.lineTo(tipX, badge.center().y() + 6);
-    tip.closeSubpath();
-    shape = shape.united(tip);
-    p.setPen(QPen(QColor(0, 0, 0, 170), 4));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(shape);
-    p.setPen(QPen(colour, 2.2));
-    QLinearGradient glass(badge.topLeft(), badge.bottomLeft());
-    glass.setColorAt(0, QColor(22, 60, 110));
-    glass.setColorAt(1, QColor(4, 16, 40));
-    p.setBrush(glass);
-    p.drawPath(shape);
-    drawOutlinedText(p, badge.adjusted(0, 1, 0, 0), Qt::AlignCenter, text, font, QColor(255, 236, 140), kNavy, 3);
+    // Every paid line slim in its colour; the one the flasher shows on top
+    // of them, broad: a dark edge, its colour, a light core that reads on
+    // every symbol, a bead on each paid cell, and its pay at its end.
+    const machine::ShownLine* current = nullptr;
+    for (const machine::ShownLine& line : shown.lines) {
+        if (line.line == shown.flashLine) {
+            current = &line;
+            continue;
+        }
+        const machine::Colour c = machine::paylineDrawing(line.line).colour;
+        const QColor colour(c.r, c.g, c.b);
+        const WinLineShape shape = winLineShape(model, line);
+        stroke(shape.path, QColor(0, 0, 0, 150), 7);
+        stroke(shape.path, colour, 4.5);
+        stroke(shape.path, lighter(colour, 0.7), 1.5);
+    }
+    if (current) {
+        const machine::Colour c = machine::paylineDrawing(current->line).colour;
+        const QColor colour(c.r, c.g, c.b);
+        const WinLineShape shape = winLineShape(model, *current);
+        stroke(shape.path, QColor(0, 0, 0, 210), 16);
+        stroke(shape.path, colour, 11);
+        stroke(shape.path, lighter(colour, 0.82), 5);
+        for (const QPointF& centre : shape.centres) {
+            p.setPen(QPen(QColor(0, 0, 0, 210), 3));
+            p.setBrush(lighter(colour, 0.82));
+            p.drawEllipse(centre, 9, 9);
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(centre, 4, 4);
+        }
+        paintTag(p, shape.tag, shape.text, lighter(colour, 0.4));
+    }
+    // The paying scatters framed in gold, their pay on the last frame.
+    const ScatterShape scatters = scatterShape(model, shown);
+    for (const QRectF& frame : scatters.frames) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 200), 9));
+        p.drawRoundedRect(frame, 14, 14);
+        p.setPen(QPen(kGold, 5));
+        p.drawRoundedRect(frame, 14, 14);
+        p.setPen(QPen(QColor(255, 250, 220), 1.6));
+        p.drawRoundedRect(frame, 14, 14);
+    }
+    if (!scatters.frames.empty()) paintTag(p, scatters.tag, scatters.text, kGold);
     p.restore();
 }
 
@@ -165,7 +163,7 @@ void CabinetPainter::paintVeil(QPainter& p, const ViewMapping& map)
     p.restore();
 }
 
-void CabinetPainter::paintFeatureCounter(QPainter& p, const ViewMapping& map, const Overlays& o)
+void CabinetPainter::paintFeatureCounter(QPainter& p, const ViewMapping& map, const machine::Presentation& o)
 {
     const QRect plate = map.rect({static_cast<int>(kCounter.left() * 15), static_cast<int>(kCounter.top() * 15),
                                   static_cast<int>(kCounter.width() * 15), static_cast<int>(kCounter.height() * 15)});
@@ -209,6 +207,7 @@ namespace {
 
 constexpr const char* kTitles[4] = {"", "BIG WIN", "SUPER WIN", "MEGA WIN"};
 constexpr QRectF kTitleBox(-340, -45, 680, 90);
+constexpr double kCoinsMs = 4000; // how long the coins fall
 
 // A clear image of `size` cabinet pixels for drawing at `scale` on a device
 // of `ratio`.
@@ -294,47 +293,85 @@ bool CabinetPainter::prepareCelebration(double scale, double ratio)
     return ready;
 }
 
-void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map)
+void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map, const machine::ShownParty& party)
 {
-    const CelebrationFrame& f = celebration_;
-    const double t = f.elapsedMs;
-    const double alpha = std::min(clamp01(t / 250), clamp01((f.durationMs - t) / 400));
+    const double t = celebrationMs_;
+    const bool feature = party.kind == machine::Party::FeatureWin;
+    const int emphasis = std::clamp(party.emphasis, 1, 3);
+    const double alpha = clamp01(t / 250);
     if (alpha <= 0) return;
     const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
     const QPixmap& backdrop = celebrationLayer(0, map.scale, ratio);
-    const QPixmap& title = celebrationLayer(std::clamp(f.tier, 1, 3), map.scale, ratio);
     p.save();
     toCabinet(p, map);
     p.setClipRect(kReels, Qt::IntersectClip);
-    // The backdrop breathes a little; everything fades in and out.
-    p.setOpacity(alpha * (0.94 + 0.06 * std::sin(t / 300)));
+    // The backdrop breathes a little while the coins fall; everything fades in.
+    const double breath = t < kCoinsMs ? 0.94 + 0.06 * std::sin(t / 300) : 1.0;
+    p.setOpacity(alpha * breath * (feature ? 0.9 : 1.0));
     p.drawPixmap(kReels, backdrop, QRectF(QPointF(0, 0), QSizeF(backdrop.size())));
+
+    // Coins raining down, turning as they fall; more for a bigger win. They
+    // thin out and stop after a few seconds; the title and number stay.
+    const double rain = clamp01((kCoinsMs - t) / 800);
+    if (rain > 0) {
+        p.setOpacity(alpha * rain);
+        const int coins = 10 + 8 * emphasis;
+        const double size = 30;
+        const QPixmap& coin = pictures_.pixmap("deco/dollar", map.size(size, size));
+        for (int i = 0; i < coins; ++i) {
+            const unsigned h = static_cast<unsigned>(i + 1) * 2654435761u;
+            const double x = kReels.left() + 16 + (h % 1000) / 1000.0 * (kReels.width() - 32);
+            const double speed = 150 + (h >> 10) % 140;
+            const double start = ((h >> 20) % 1000) / 1000.0 * (kReels.height() + 80);
+            const double y = kReels.top() - 40 + std::fmod(start + t / 1000 * speed, kReels.height() + 80);
+            const double turn = std::max(0.08, std::abs(std::cos(t / 1000 * 5 + i)));
+            p.drawPixmap(QRectF(x - size * turn / 2, y - size / 2, size * turn, size), coin,
+                         QRectF(QPointF(0, 0), QSizeF(coin.size())));
+        }
+    }
     p.setOpacity(alpha);
     const QPointF centre = kReels.center() + QPointF(0, -12);
-
-    // Coins raining down, turning as they fall; more for a bigger win.
-    const int coins = 10 + 8 * f.tier;
-    const double size = 30;
-    const QPixmap& coin = pictures_.pixmap("deco/dollar", map.size(size, size));
-    for (int i = 0; i < coins; ++i) {
-        const unsigned h = static_cast<unsigned>(i + 1) * 2654435761u;
-        const double x = kReels.left() + 16 + (h % 1000) / 1000.0 * (kReels.width() - 32);
-        const double speed = 150 + (h >> 10) % 140;
-        const double start = ((h >> 20) % 1000) / 1000.0 * (kReels.height() + 80);
-        const double y = kReels.top() - 40 + std::fmod(start + t / 1000 * speed, kReels.height() + 80);
-        const double turn = std::max(0.08, std::abs(std::cos(t / 1000 * 5 + i)));
-        p.drawPixmap(QRectF(x - size * turn / 2, y - size / 2, size * turn, size), coin,
-                     QRectF(QPointF(0, 0), QSizeF(coin.size())));
-    }
-
-    // The title pops in; the amount counts up under it.
     const double pop = easeOutBack(t / 450);
-    const QPointF at = centre + QPointF(0, -34);
+    const QString number = QString::number(party.amount);
+    if (feature) {
+        // A plate in proportion to the winnings against the bet: "FEATURE
+        // WIN" and the whole amount.
+        const double scale = (0.72 + 0.14 * (emphasis - 1)) * pop;
+        const QSizeF size(600 * scale, 250 * scale);
+        const QRectF plate(centre - QPointF(size.width() / 2, size.height() / 2), size);
+        if (scale > 0.05) {
+            QPainterPath shape;
+            shape.addRoundedRect(plate, 26 * scale, 26 * scale);
+            QLinearGradient sea(plate.topLeft(), plate.bottomLeft());
+            sea.setColorAt(0, QColor(20, 70, 130, 235));
+            sea.setColorAt(1, QColor(4, 18, 52, 235));
+            p.setBrush(sea);
+            p.setPen(QPen(QColor(0, 0, 0, 200), 9 * scale));
+            p.drawPath(shape);
+            p.setPen(QPen(kGold, 4.5 * scale));
+            p.drawPath(shape);
+            QLinearGradient gold(0, plate.top(), 0, plate.center().y());
+            gold.setColorAt(0, QColor(255, 252, 210));
+            gold.setColorAt(0.5, QColor(255, 214, 60));
+            gold.setColorAt(1, QColor(230, 120, 0));
+            drawOutlinedText(p, QRectF(plate.left(), plate.top() + 14 * scale, plate.width(), 80 * scale),
+                             Qt::AlignCenter, QStringLiteral("FEATURE WIN"), lettering(58 * scale), gold,
+                             QColor(58, 16, 0), 6 * scale);
+            drawOutlinedText(p, QRectF(plate.left(), plate.top() + 100 * scale, plate.width(), 130 * scale),
+                             Qt::AlignCenter, number, lettering((72 + 14 * emphasis) * scale), Qt::white, kNavy,
+                             8 * scale);
+        }
+        p.restore();
+        return;
+    }
+    // The paid game's title pops in; under it, large, the number the WIN
+    // meter shows as it counts.
+    const QPixmap& title = celebrationLayer(static_cast<int>(party.kind), map.scale, ratio);
+    const QPointF at = centre + QPointF(0, -58);
     p.drawPixmap(QRectF(at + kTitleBox.topLeft() * pop, kTitleBox.size() * pop), title,
                  QRectF(QPointF(0, 0), QSizeF(title.size())));
-    const std::int64_t shown = std::llround(static_cast<double>(f.amount) * easeOut(t / (0.55 * f.durationMs)));
-    drawOutlinedText(p, QRectF(centre.x() - 300, centre.y() + 22, 600, 60), Qt::AlignCenter, QString::number(shown),
-                     lettering(46), Qt::white, kNavy, 6);
+    drawOutlinedText(p, QRectF(centre.x() - 340, centre.y() - 8, 680, 120), Qt::AlignCenter, number, lettering(96),
+                     Qt::white, kNavy, 9);
     p.restore();
 }
 

@@ -127,15 +127,16 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
             p.drawPixmap(map.cabinet().topLeft(), pictures_.pixmap(bg, map.size(natural.width(), natural.height())));
         }
         paintLines(p, model, map);
-        const Overlays o = overlays(model);
+        const machine::Presentation shown = model.presentation();
+        const bool win = !shown.lines.empty() || !shown.scatterCells.empty();
         for (const Control* c : model.controls()) {
-            // The winning line lies over the reels and their cell covers,
-            // under everything after them; the notice's veil under the notice.
-            if (c == &model.LABLASTBET && o.line) {
+            // The win lies over the reels and their cell covers, under
+            // everything after them; the notice's veil under the notice.
+            if (c == &model.LABLASTBET && win) {
                 p.setClipRect(cabinet);
-                paintWinLine(p, model, map, o);
+                paintWin(p, model, map, shown);
             }
-            if (c == &model.pannomoney && o.veil) {
+            if (c == &model.pannomoney && shown.veil) {
                 p.setClipRect(cabinet);
                 paintVeil(p, map);
             }
@@ -146,8 +147,8 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
             paintControl(p, *c, map);
         }
         p.setClipRect(cabinet);
-        if (o.freeGame >= 0) paintFeatureCounter(p, map, o);
-        if (celebration_.tier > 0) paintCelebration(p, map);
+        if (shown.freeGame >= 0) paintFeatureCounter(p, map, shown);
+        if (shown.party.kind != machine::Party::None) paintCelebration(p, map, shown.party);
     }
     p.restore();
 }

@@ -2,10 +2,11 @@
 // picture, the visible line-flash marks on the window's own surface, then
 // every shown control in the model's order, each clipped to its containers
 // and dressed in the cabinet's own pieces (buttons, tiles, notice plates).
-// Over the reels it shows what the model's state says is on view: the
-// winning payline the flasher is showing, with its pay beside its marker;
-// the free-game counter while the feature runs; the reels dimmed under the
-// no-credit notice; and a big win's celebration when the view runs one.
+// Over the reels it shows what the machine's presentation states: the
+// paid lines through the cells they paid with their pay at their ends, the
+// scatters framed with their pay, the free-game counter, the reels dimmed
+// under the no-credit notice, and a big win's celebration or the feature's
+// end plate.
 #pragma once
 
 #include <QBrush>
@@ -17,6 +18,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/presentation.h"
 #include "ui/picturecache.h"
 #include "ui/viewmapping.h"
 
@@ -39,24 +41,6 @@ struct TextFit {
     QRectF used;     // what the text covers
 };
 
-// What the cabinet shows over its controls, read from the model: when it
-// changes, the view repaints the places it covers.
-struct Overlays {
-    int line = 0;                // the winning payline on view, 0: none
-    std::int32_t linePay = 0;    // what it paid
-    int freeGame = -1;           // the feature's free game 1..15, 0 before the first, -1 no feature
-    std::int64_t featureWin = 0; // the feature's winnings as the win meter counts them
-    bool veil = false;           // the reels dimmed under the no-credit notice
-    friend bool operator==(const Overlays&, const Overlays&) = default;
-};
-
-// A big win's celebration at one moment (the view runs the clock).
-struct CelebrationFrame {
-    int tier = 0;             // 0: none; 1 big, 2 super, 3 mega
-    std::int64_t amount = 0;  // the win
-    double elapsedMs = 0;
-    double durationMs = 0;
-};
 
 class CabinetPainter {
 public:
@@ -70,12 +54,13 @@ public:
 
     // The command button held down under the pointer, drawn pressed in.
     void setPressed(const machine::Control* c) { pressed_ = c; }
-    void setCelebration(const CelebrationFrame& f) { celebration_ = f; }
+    // How long the celebration on view has been up: its entrance and its
+    // falling coins move by this; what it says is the machine's.
+    void setCelebrationClock(double elapsedMs) { celebrationMs_ = elapsedMs; }
     // Draws the celebration's still parts ahead, so its first frame comes
     // as quickly as the others; whether they were ready for this scale.
     bool prepareCelebration(double scale, double ratio);
 
-    static Overlays overlays(const machine::vorel& model);
     // The window twips that the overlays and the celebration may cover.
     static machine::Rect overlayArea();
 
@@ -89,12 +74,13 @@ private:
     void paintDress(QPainter& p, const machine::Control& c, const QRect& full, const ViewMapping& map);
 
     // Over the reels and the panel (cabinetoverlays.cpp).
-    void paintWinLine(QPainter& p, const machine::vorel& model, const ViewMapping& map, const Overlays& o);
+    void paintWin(QPainter& p, const machine::vorel& model, const ViewMapping& map,
+                  const machine::Presentation& shown);
     void paintVeil(QPainter& p, const ViewMapping& map);
-    void paintFeatureCounter(QPainter& p, const ViewMapping& map, const Overlays& o);
-    void paintCelebration(QPainter& p, const ViewMapping& map);
+    void paintFeatureCounter(QPainter& p, const ViewMapping& map, const machine::Presentation& shown);
+    void paintCelebration(QPainter& p, const ViewMapping& map, const machine::ShownParty& party);
     // The celebration's still parts, drawn once per scale: 0 the backdrop
-    // over the reels, 1..3 the tiers' titles.
+    // over the reels, 1..3 the paid game's titles.
     const QPixmap& celebrationLayer(int which, double scale, double ratio);
 
     struct CachedFit {
@@ -105,7 +91,7 @@ private:
     PictureCache& pictures_;
     std::unordered_map<const machine::Control*, CachedFit> fits_;
     const machine::Control* pressed_ = nullptr;
-    CelebrationFrame celebration_;
+    double celebrationMs_ = 1500;
     struct CachedLayer {
         QPixmap pixmap;
         double scale = 0;

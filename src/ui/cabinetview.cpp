@@ -57,10 +57,11 @@ void CabinetView::showDamage(bool now)
     announce();
     machine::Damage& damage = model_.damage;
     QRegion region;
-    // The overlays follow the model's state: where they change is repainted.
-    const Overlays o = CabinetPainter::overlays(model_);
-    if (celebration_.follow(model_) || o != overlays_) region += map_.rect(CabinetPainter::overlayArea());
-    overlays_ = o;
+    // The overlays draw the machine's presentation: where it changes is
+    // repainted.
+    machine::Presentation shown = model_.presentation();
+    if (celebration_.follow(shown.party) || shown != shown_) region += map_.rect(CabinetPainter::overlayArea());
+    shown_ = std::move(shown);
     if (!damage.any() && region.isEmpty()) return;
     if (damage.all()) {
         region = rect();
@@ -78,7 +79,7 @@ void CabinetView::paintEvent(QPaintEvent* event)
     pictures_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
     painter_.setPressed(shownPressed_);
-    painter_.setCelebration(celebration_.frame());
+    painter_.setCelebrationClock(celebration_.elapsedMs());
     painter_.paint(p, model_, map_, event->rect());
     paintFocusRing(p);
     if (paints_ == 1) emit firstFramePainted();

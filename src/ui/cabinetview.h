@@ -3,8 +3,9 @@
 // the keyboard to the model's input entry points. The keyboard walks the
 // faces (Tab, the arrows) and presses the one in focus (Return) the way the
 // pointer presses it; every other key goes to the machine as before. It repaints only what the
-// model's damage names, and the places of the overlays (the winning line, the
-// free-game counter, a big win's celebration) when they change.
+// model's damage names, and the places of the overlays (the machine's
+// presentation: the win, the free-game counter, a celebration) when they
+// change.
 #pragma once
 
 #include <QWidget>
@@ -122,7 +123,7 @@ private:
     ViewMapping map_;
     machine::Control* pressed_ = nullptr;
     const machine::Control* shownPressed_ = nullptr;
-    Overlays overlays_;
+    machine::Presentation shown_;
     Celebration celebration_;
     std::function<void()> afterInput_;
     int paints_ = 0;

@@ -1,22 +1,15 @@
-// A big win's celebration, run by the view on its own clock: it starts when
-// a paid win of fifty times the total bet or more comes on view and ends
-// after a few seconds, or at once when the win leaves the screen (the next
-// game, the gamble). It only asks for frames to be painted; the machine's
-// timers and input never wait for it.
+// The clock of a celebration's entrance and falling coins. What is
+// celebrated, its number and when it ends are the machine's (its
+// presentation's party); the view only times the motion from the moment a
+// new one comes on view, and asks for frames while the coins fall.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
-#include <cstdint>
 #include <optional>
-#include <tuple>
 
-#include "ui/cabinetpainter.h"
-
-namespace machine {
-class vorel;
-}
+#include "core/presentation.h"
 
 namespace ui {
 
@@ -25,15 +18,12 @@ class Celebration : public QObject {
 public:
     explicit Celebration(QObject* parent = nullptr);
 
-    // The tier a paid win earns: 0 none, 1 from 50 times the total bet, 2
-    // from 150 times, 3 from 500 times.
-    static int tierOf(std::int64_t win, std::int64_t totalBet);
-
-    // Looks at the model after an event: starts, goes on or stops. Returns
-    // whether the celebration started or stopped.
-    bool follow(const machine::vorel& model);
-    bool running() const { return frame_.tier > 0; }
-    CelebrationFrame frame() const;
+    // Follows the machine's party after an event; whether one came on view
+    // or went.
+    bool follow(const machine::ShownParty& party);
+    bool running() const { return running_; }
+    // Milliseconds since the party on view came on view.
+    double elapsedMs() const;
 
     // For still pictures: the clock stands at `ms` after the start.
     void holdAt(std::optional<int> ms) { held_ = ms; }
@@ -43,10 +33,8 @@ signals:
     void frameDue();
 
 private:
-    void stop();
-
-    CelebrationFrame frame_;
-    std::tuple<std::int32_t, std::int32_t, std::int32_t> celebrated_{-1, -1, -1}; // the win last celebrated
+    bool running_ = false;
+    int serial_ = -1;
     QElapsedTimer clock_;
     QTimer ticker_;
     std::optional<int> held_;
