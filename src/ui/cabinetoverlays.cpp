@@ -101,6 +101,8 @@ void CabinetPainter::paintWin(QPainter& p, const machine::vorel& model, const Vi
 {
     p.save();
     toCabinet(p, map);
+    // The lines and frames stay on the reels; the tags may reach past them.
+    p.save();
     p.setClipRect(kReels, Qt::IntersectClip);
     const auto stroke = [&](const QPolygonF& path, QColor c, double width) {
         p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -123,10 +125,12 @@ void CabinetPainter::paintWin(QPainter& p, const machine::vorel& model, const Vi
         stroke(shape.path, colour, 4.5);
         stroke(shape.path, lighter(colour, 0.7), 1.5);
     }
+    WinLineShape shape;
+    QColor colour;
     if (current) {
         const machine::Colour c = machine::paylineDrawing(current->line).colour;
-        const QColor colour(c.r, c.g, c.b);
-        const WinLineShape shape = winLineShape(model, *current);
+        colour = QColor(c.r, c.g, c.b);
+        shape = winLineShape(model, *current);
         stroke(shape.path, QColor(0, 0, 0, 210), 16);
         stroke(shape.path, colour, 11);
         stroke(shape.path, lighter(colour, 0.82), 5);
@@ -138,7 +142,6 @@ void CabinetPainter::paintWin(QPainter& p, const machine::vorel& model, const Vi
             p.setBrush(colour);
             p.drawEllipse(centre, 4, 4);
         }
-        paintTag(p, shape.tag, shape.text, lighter(colour, 0.4));
     }
     // The paying scatters framed in gold, their pay on the last frame.
     const ScatterShape scatters = scatterShape(model, shown);
@@ -151,6 +154,8 @@ void CabinetPainter::paintWin(QPainter& p, const machine::vorel& model, const Vi
         p.setPen(QPen(QColor(255, 250, 220), 1.6));
         p.drawRoundedRect(frame, 14, 14);
     }
+    p.restore();
+    if (current) paintTag(p, shape.tag, shape.text, lighter(colour, 0.4));
     if (!scatters.frames.empty()) paintTag(p, scatters.tag, scatters.text, kGold);
     p.restore();
 }

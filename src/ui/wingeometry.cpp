@@ -5,6 +5,7 @@
 
 #include "core/vorel.h"
 #include "reels/paylines.h"
+#include "reels/symbols.h"
 #include "ui/fonts.h"
 
 namespace ui {
@@ -73,6 +74,11 @@ ScatterShape scatterShape(const machine::vorel& model, const machine::Presentati
     const QRectF& last = shape.frames.back();
     shape.text = QStringLiteral("SCATTER %1").arg(shown.scatterPay);
     shape.tag = tagAround(QPointF(last.center().x(), last.bottom()), shape.text);
+    // Kept over the reels, between the windows' outer edges.
+    const double left = cellRect(model, machine::cellNumber(1, 1)).left();
+    const double right = cellRect(model, machine::cellNumber(machine::kReels, 1)).right();
+    if (shape.tag.right() > right) shape.tag.moveRight(right);
+    if (shape.tag.left() < left) shape.tag.moveLeft(left);
     return shape;
 }
 

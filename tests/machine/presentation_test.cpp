@@ -103,17 +103,20 @@ Stops stopsWhere(const std::function<bool(const test::OracleGame&)>& wanted)
     return {1, 1, 1, 1, 1};
 }
 
-int paidLineCount(const test::OracleGame& game)
+int paidLineCount(const test::OracleGame& game, bool onlyFromRight = false)
 {
     int n = 0;
-    for (int line = 1; line <= 20; ++line) n += game.lines[static_cast<std::size_t>(line)].pay > 0;
+    for (int line = 1; line <= 20; ++line) {
+        const test::LineResult r = game.lines[static_cast<std::size_t>(line)];
+        n += r.pay > 0 && (!onlyFromRight || r.kind > 5);
+    }
     return n;
 }
 
 TEST_F(Shown, PaidLinesWithTheCellsOfTheirRunAndTheirPayInTheFlashersOrder)
 {
     const Stops stops = stopsWhere([](const test::OracleGame& game) {
-        return paidLineCount(game) >= 3 && game.scatters < 2 && !game.triggers() &&
+        return paidLineCount(game) >= 3 && paidLineCount(game, true) >= 1 && game.scatters < 2 && !game.triggers() &&
                game.win(20, kBet) < 50 * kTotalBet;
     });
     play(stops);

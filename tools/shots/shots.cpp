@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/vorel.h"
+#include "paylineview/paylinedrawing.h"
 #include "reels/reeltable.h"
 #include "support/scriptedplatform.h"
 #include "support/stops.h"
@@ -176,6 +177,98 @@ bool paidGame(Rig& r, const test::Stops& stops)
         30'000);
 }
 
+// The win states: several paid lines (the one on view dark-coloured), a
+// scatter win, a lost gamble, the feature's end plate, a big win while it
+// counts.
+const QStringList kWinStates{QStringLiteral("lines"), QStringLiteral("scatter"), QStringLiteral("gamblelost"),
+                             QStringLiteral("featureend"), QStringLiteral("bigwincount")};
+
+bool darkLine(int line)
+{
+    const machine::Colour c = machine::paylineDrawing(line).colour;
+    return c.r + c.g + c.b < 300;
+}
+
+Shot winState(Rig& r, const QString& name)
+{
+    if (name == QLatin1String("featureend")) {
+        r.player(1, "bank", "1000");
+        r.player(1, "wager", "100000");
+        r.player(1, "total", "50000");
+    }
+    r.start();
+    if (name == QLatin1String("lines")) {
+        const auto stops = test::findStops([](const test::PaidResult& p) {
+            int lines = 0;
+            bool dark = false;
+            for (int l = 1; l <= 20; ++l) {
+                lines += p.wins.winline[l] != 0;
+                dark = dark || (p.wins.winline[l] != 0 && darkLine(l));
+            }
+            return lines >= 3 && dark && p.table.featurecount < 2 && p.table.scatters < 2;
+        });
+        if (!stops || !paidGame(r, *stops)) return failed(QStringLiteral("no win on several lines"));
+        // Wait for the flasher to come to a dark line.
+        if (!r.runUntil([&] { return darkLine(r.m.presentation().flashLine); }, 60'000))
+            return failed(QStringLiteral("the dark line was not shown"));
+        r.run(200);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("scatter")) {
+        const auto stops = test::findStops([](const test::PaidResult& p) {
+            int lines = 0;
+            for (int l = 1; l <= 20; ++l) lines += p.wins.winline[l] != 0;
+            return lines == 0 && p.table.scatters >= 4 && p.table.featurecount < 2;
+        });
+        if (!stops) return failed(QStringLiteral("no scatter win"));
+        r.queue(*stops);
+        r.press(r.m.pplay[1]);
+        if (!r.runUntil([&] { return !r.m.presentation().scatterCells.empty(); }, 30'000))
+            return failed(QStringLiteral("the scatters were not shown"));
+        r.run(1500);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("gamblelost")) {
+        const auto stops = lineWin();
+        if (!stops || !paidGame(r, *stops)) return failed(QStringLiteral("no line win"));
+        r.press(r.m.doublebutton);
+        if (!r.m.pandouble.visible()) return failed(QStringLiteral("the gamble did not open"));
+        r.platform.draws.push_back(1); // clubs: red loses
+        r.press(r.m.betred);
+        if (!r.runUntil([&] { return r.m.presentation().winLost; }, 10'000))
+            return failed(QStringLiteral("the gamble was not lost"));
+        r.run(1000);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("featureend")) {
+        r.window.view().celebration().holdAt(1500);
+        r.queue(kFeatureTrigger);
+        r.press(r.m.pplay[1]);
+        if (!r.runUntil([&] { return r.m.presentation().party.kind == machine::Party::FeatureWin; }, 600'000))
+            return failed(QStringLiteral("the feature did not end"));
+        r.run(1000);
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("bigwincount")) {
+        const auto stops = bigWin();
+        if (!stops) return failed(QStringLiteral("no big win"));
+        r.window.view().celebration().holdAt(900);
+        r.queue(*stops);
+        r.press(r.m.pplay[1]);
+        // Half way up the count.
+        if (!r.runUntil(
+                [&] {
+                    const machine::ShownParty& p = r.m.presentation().party;
+                    return p.kind != machine::Party::None && p.amount > 0 && 2 * p.amount >= p.total &&
+                           p.amount < p.total;
+                },
+                30'000))
+            return failed(QStringLiteral("the big win did not count"));
+        return grabbed(r.window);
+    }
+    return failed(QStringLiteral("unknown state"));
+}
+
 Shot shoot(const QString& name)
 {
     Rig r;
@@ -186,6 +279,7 @@ Shot shoot(const QString& name)
         return grabbed(r.window);
     }
     namedPlayers(r);
+    if (kWinStates.contains(name)) return winState(r, name);
     if (name == QLatin1String("feature")) {
         r.player(1, "bank", "1000");
         r.player(1, "wager", "100000");
@@ -252,10 +346,11 @@ Shot shoot(const QString& name)
 
 QStringList shotNames()
 {
-    return {QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
+    return QStringList{QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
             QStringLiteral("gamble"),  QStringLiteral("feature"),  QStringLiteral("nomoney"),
             QStringLiteral("review"),  QStringLiteral("options"),  QStringLiteral("paytable"),
-            QStringLiteral("about"),   QStringLiteral("large")};
+            QStringLiteral("about"),   QStringLiteral("large")} +
+           kWinStates;
 }
 
 Shot takeShot(const QString& name)
