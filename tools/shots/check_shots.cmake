@@ -22,6 +22,8 @@ function(png_size file outw outh)
 endfunction()
 
 set(cabinet start win bigwin gamble feature nomoney review)
+# The win states: lines, scatters, a lost gamble, the feature's end, a big win counting.
+list(APPEND cabinet lines scatter gamblelost featureend bigwincount)
 set(first "")
 foreach(name ${cabinet})
   png_size(${OUTDIR}/${name}.png w h)
