@@ -264,7 +264,8 @@ void vorel::Form_Load()
     loadplayer(platform_, s, 1, &loaded);
     runStart_ = platform_.clockSeconds();
     runMeters_ = s.meters;
-    PANELBANK.setCaption(plainAmount(s.bank));
+    // The credit and its value in dollars, on view from the first frame.
+    showcredit();
     if (s.machinepay == 0) s.machinepay = 100;
     if (s.reelspeed < 1) s.reelspeed = 1;
     s.lines = 20;

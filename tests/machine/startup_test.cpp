@@ -27,7 +27,7 @@ TEST(StartUp, FreshStoreGivesDefaults)
     EXPECT_EQ(s.soundonoff, 0);
     EXPECT_EQ(s.playerslot, "1");
     EXPECT_EQ(g.m.PANELBANK.caption(), "0");
-    EXPECT_EQ(g.m.Lblcredit.caption(), "");
+    EXPECT_EQ(g.m.Lblcredit.caption(), "$ 0");
     EXPECT_TRUE(g.platform.sounds.empty());
     EXPECT_TRUE(g.m.form.visible);
     EXPECT_EQ(g.m.form.left, 0);
@@ -71,6 +71,8 @@ TEST_P(StoredRecord, AppliesDefaultsOnlyWhereNeeded)
     EXPECT_EQ(g.s().bank, c.bank);
     EXPECT_EQ(g.s().games, 12); // the other keys still load
     EXPECT_EQ(g.m.PANELBANK.caption(), std::to_string(c.bank));
+    // Its value beside it at once, a hundred credits to the dollar.
+    EXPECT_EQ(g.m.Lblcredit.caption(), "$ " + std::to_string(c.bank / 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StoredRecord,
