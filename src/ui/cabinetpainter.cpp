@@ -21,9 +21,11 @@ using machine::Control;
 using machine::ControlKind;
 using machine::Dress;
 
-// No caption is set smaller than this (cabinet pixels): one that would not
-// fit even so is clipped to its box rather than shrunk out of reading.
+// No caption is set smaller than this (cabinet pixels), unless it could not
+// be shown whole even so: a figure is never cut, so a meter at an amount
+// near the credit's limit shrinks on, down to the last resort.
 constexpr int kSmallestText = 12;
+constexpr int kLastResort = 5;
 constexpr QColor kOffText(150, 166, 186);
 
 // The corner each stretchable piece is cut at, in its own pixels (as its
@@ -388,11 +390,11 @@ const TextFit& CabinetPainter::fitCaption(const Control& c)
     const QString text = QString::fromStdString(c.caption());
     const double margin = look.outline ? 1.0 : 0.0;
     const QRectF room = fit.box.adjusted(margin, 0, -1 - margin, 0);
-    for (int size = cabinetPixels(look);; --size) {
+    for (int size = std::max(cabinetPixels(look), kSmallestText);; --size) {
         fit.font = cabinetFont(look, size);
         fit.used = QFontMetricsF(fit.font).boundingRect(room, fit.flags, text);
         const bool fits = fit.used.width() <= room.width() && fit.used.height() <= room.height() + 0.5;
-        if (fits || size <= kSmallestText) break;
+        if (fits || size <= kLastResort) break;
     }
     return fit;
 }
