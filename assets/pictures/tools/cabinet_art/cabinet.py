@@ -34,9 +34,11 @@ TITLE_SIZE, TITLE_BASE = 12.5, 23
 
 
 def title_text(s, x, y, word):
+    # The titles stand on the meters' dark glass; "LAST BET" reaches its
+    # picture's top, so its outline stays narrow enough to stay inside.
     return outlined_text(x, y, word, TITLE_SIZE,
                          fill=s.lin([(0, "#fffbe0"), (0.45, "#ffd65a"), (1, "#c98a10")]),
-                         outline="#2a1800", width=2.4, anchor="start")
+                         outline="#2a1800", width=2.4, anchor="start", least=2.4)
 
 
 def coin_stack(s, cx, cy):

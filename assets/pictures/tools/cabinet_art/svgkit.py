@@ -89,14 +89,14 @@ def text(x, y, s, size, fill="#ffffff", anchor="middle", weight="bold", **kw):
 
 
 def outlined_text(x, y, s, size, fill="#ffffff", outline="#000000", width=2.5,
-                  shadow=None, anchor="middle"):
+                  shadow=None, anchor="middle", least=3.6):
     """Lettering with an outline round it and an optional drop shadow. Qt SVG
     does not stroke text, so the outline is the letters drawn in the
     outline's colour sixteen times round a circle of half its width, under
-    the fill. It is at least 1.8 px wide round the letters, so that they read
-    on a ground of any colour."""
+    the fill. It is at least `least` / 2 px wide round the letters (1.8), so
+    that they read on a ground of any colour."""
     import math
-    width = max(width, 3.6)
+    width = max(width, least)
     parts = []
     if shadow:
         parts.append(text(x + 0.8, y + 1.2, s, size, fill=shadow, anchor=anchor, opacity=0.55,
