@@ -55,7 +55,7 @@ enum class Dress : std::uint8_t { Button, Tile, Bare };
 struct Look {
     Colour fore{255, 255, 255};
     std::optional<Colour> back; // none: transparent
-    std::string font;           // "Comic Sans MS", "Times New Roman", or "" for the default
+    std::string font;           // "Comic Sans MS" (the cabinet's), another family, or "" for the default
     double points = 8.25;
     bool bold = false;
     TextAlign align = TextAlign::Left;

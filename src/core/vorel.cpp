@@ -264,7 +264,16 @@ void vorel::Form_Load()
     loadplayer(platform_, s, 1, &loaded);
     runStart_ = platform_.clockSeconds();
     runMeters_ = s.meters;
-    PANELBANK.setCaption(plainAmount(s.bank));
+    // The credit and its value in dollars, on view from the first frame.
+    showcredit();
+    // The reels as the player's last game left them.
+    if (!s.history.games.empty()) {
+        const GameRecord& last = s.history.games.front();
+        for (int r = 1; r <= kReels; ++r) {
+            const int stop = last.stops[static_cast<std::size_t>(r - 1)];
+            if (stop >= 1 && stop <= kStops) reel[r].move(0, -1875 * stop);
+        }
+    }
     if (s.machinepay == 0) s.machinepay = 100;
     if (s.reelspeed < 1) s.reelspeed = 1;
     s.lines = 20;

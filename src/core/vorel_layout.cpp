@@ -209,7 +209,9 @@ void vorel::layout()
     button.outline = kNavy;
     Look wide = button;
     wide.points = 9.75; // as large as the button's height takes
-    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {600, 6240, 10995, 405}, wide);
+    // Between the two columns of line markers, so that every marker shows
+    // whole and the pointer reaches each one.
+    add(Btnreturn2game, "Btnreturn2game", 0, ControlKind::CommandButton, nullptr, {930, 6240, 10200, 405}, wide);
     Btnreturn2game.setCaption(
         "Move Mouse Curser Over Line Markers To View PayLines ( CLICK TO RETURN TO GAME )");
     Btnreturn2game.hide();
@@ -224,7 +226,7 @@ void vorel::layout()
     Look risk = textLook(kYellow, "Comic Sans MS", 18, true, TextAlign::Centre);
     risk.outline = kNavy;
     add(risklab, "risklab", 0, ControlKind::Label, &pandouble, {480, 45, 2895, 540}, risk);
-    Look small = textLook(kYellow, "Times New Roman", 12, true);
+    Look small = textLook(kYellow, "Comic Sans MS", 12, true);
     small.autosize = true;
     small.outline = kNavy;
     add(lblblackred, "lblblackred", 0, ControlKind::Label, &pandouble, {240, 450, 2500, 285}, small);

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -10,6 +11,7 @@
 
 #include "core/vorel.h"
 #include "ui/fonts.h"
+#include "ui/lettering.h"
 
 namespace ui {
 
@@ -19,7 +21,11 @@ using machine::Control;
 using machine::ControlKind;
 using machine::Dress;
 
-constexpr int kSmallestText = 5; // cabinet pixels
+// No caption is set smaller than this (cabinet pixels), unless it could not
+// be shown whole even so: a figure is never cut, so a meter at an amount
+// near the credit's limit shrinks on, down to the last resort.
+constexpr int kSmallestText = 12;
+constexpr int kLastResort = 5;
 constexpr QColor kOffText(150, 166, 186);
 
 // The corner each stretchable piece is cut at, in its own pixels (as its
@@ -106,10 +112,11 @@ void drawOutlinedText(QPainter& p, const QRectF& box, int flags, const QString& 
         else if (flags & Qt::AlignRight) x = box.right() - width;
         path.addPath(letters(font, part).translated(x, top + line.y() + line.ascent()));
     }
+    const bool letters = noteLettering(p, text, font);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(outline, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(path, fill);
+    if (letters) p.fillPath(path, fill);
     p.restore();
 }
 
@@ -117,14 +124,17 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
 {
     p.save();
     p.setClipRect(clip);
-    p.fillRect(clip, Qt::black);
+    if (!map.cabinet().contains(clip)) paintSurround(p, model, map, clip);
     const QRect cabinet = map.cabinet() & clip;
     if (!cabinet.isEmpty()) {
         p.setClipRect(cabinet);
         const std::string& bg = model.form.background.name;
         if (!bg.empty()) {
             const QSizeF natural = pictures_.naturalSize(bg, QSizeF(px(map.formWidth), px(map.formHeight)));
-            p.drawPixmap(map.cabinet().topLeft(), pictures_.pixmap(bg, map.size(natural.width(), natural.height())));
+            const QSize size = map.size(natural.width(), natural.height());
+            const QRect place(map.cabinet().topLeft(), size);
+            if (const QImage* instead = notePicture(bg, place)) p.drawImage(place, *instead);
+            else p.drawPixmap(place.topLeft(), pictures_.pixmap(bg, size));
         }
         paintLines(p, model, map);
         const machine::Presentation shown = model.presentation();
@@ -151,6 +161,65 @@ void CabinetPainter::paint(QPainter& p, const machine::vorel& model, const ViewM
         if (shown.party.kind != machine::Party::None) paintCelebration(p, map, shown.party);
     }
     p.restore();
+}
+
+void CabinetPainter::paintSurround(QPainter& p, const machine::vorel& model, const ViewMapping& map,
+                                   const QRect& clip)
+{
+    // A view wider (or taller) than the cabinet: the cabinet's own art runs
+    // on past its edges, its outermost pixels drawn out to the view's, and
+    // shades off away from the cabinet so the cabinet stays the thing to look at.
+    p.fillRect(clip, QColor(2, 10, 24));
+    const QRect cab = map.cabinet();
+    const QRect view = map.view.isEmpty() ? clip.united(cab) : QRect(QPoint(0, 0), map.view);
+    const auto extend = [&](const std::string& name, const QRect& where) {
+        if (name.empty() || where.isEmpty()) return;
+        const QPixmap& art = pictures_.pixmap(name, where.size());
+        const double r = art.devicePixelRatio();
+        const int w = int(std::lround(where.width() * r));
+        const int h = int(std::lround(where.height() * r));
+        const int edge = std::max(1, int(std::lround(r)));
+        // The picture may run on past the cabinet's edge: its column and row there.
+        const int right = std::min(w, int(std::lround((cab.right() + 1 - where.left()) * r))) - edge;
+        const int bottom = std::min(h, int(std::lround((cab.bottom() + 1 - where.top()) * r))) - edge;
+        // Left and right: the outermost columns drawn across the side.
+        if (view.left() < cab.left())
+            p.drawPixmap(QRectF(view.left(), where.top(), cab.left() - view.left(), where.height()), art,
+                         QRectF(0, 0, edge, h));
+        if (view.right() > cab.right())
+            p.drawPixmap(QRectF(cab.right() + 1, where.top(), view.right() - cab.right(), where.height()), art,
+                         QRectF(right, 0, edge, h));
+        // Above and below: the outermost rows drawn down the band.
+        if (view.top() < cab.top() && where.top() <= cab.top())
+            p.drawPixmap(QRectF(where.left(), view.top(), where.width(), cab.top() - view.top()), art,
+                         QRectF(0, 0, w, edge));
+        if (view.bottom() > cab.bottom() && where.bottom() >= cab.bottom())
+            p.drawPixmap(QRectF(where.left(), cab.bottom() + 1, where.width(), view.bottom() - cab.bottom()), art,
+                         QRectF(0, bottom, w, edge));
+    };
+    const std::string& bg = model.form.background.name;
+    if (!bg.empty()) {
+        const QSizeF natural = pictures_.naturalSize(bg, QSizeF(px(map.formWidth), px(map.formHeight)));
+        extend(bg, QRect(cab.topLeft(), map.size(natural.width(), natural.height())));
+    }
+    if (model.panfreespin.shown() && !model.panfreespin.picture().empty())
+        extend(model.panfreespin.picture().name, map.rect(model.panfreespin.windowRect()));
+    // The shade: light at the cabinet's edge, deep at the view's.
+    const auto shade = [&](QRectF band, QPointF from, QPointF to) {
+        if (band.isEmpty()) return;
+        QLinearGradient g(from, to);
+        g.setColorAt(0, QColor(0, 6, 18, 70));
+        g.setColorAt(1, QColor(0, 6, 18, 190));
+        p.fillRect(band, g);
+    };
+    shade(QRectF(view.left(), view.top(), cab.left() - view.left(), view.height()), QPointF(cab.left(), 0),
+          QPointF(view.left(), 0));
+    shade(QRectF(cab.right() + 1, view.top(), view.right() - cab.right(), view.height()),
+          QPointF(cab.right() + 1, 0), QPointF(view.right() + 1, 0));
+    shade(QRectF(cab.left(), view.top(), cab.width(), cab.top() - view.top()), QPointF(0, cab.top()),
+          QPointF(0, view.top()));
+    shade(QRectF(cab.left(), cab.bottom() + 1, cab.width(), view.bottom() - cab.bottom()),
+          QPointF(0, cab.bottom() + 1), QPointF(0, view.bottom() + 1));
 }
 
 void CabinetPainter::paintLines(QPainter& p, const machine::vorel& model, const ViewMapping& map)
@@ -250,6 +319,10 @@ void CabinetPainter::paintPicture(QPainter& p, const Control& c, const std::stri
 {
     const machine::Look& look = c.look();
     const auto draw = [&](QPoint at, QSize size) {
+        if (const QImage* instead = notePicture(name, QRect(at, size))) {
+            p.drawImage(QRect(at, size), *instead);
+            return;
+        }
         if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size));
         else p.drawPixmap(at, pictures_.shaded(name, size, shade == Off ? PictureCache::Shade::Off
                                                                         : PictureCache::Shade::Down));
@@ -283,13 +356,14 @@ void CabinetPainter::paintCaption(QPainter& p, const Control& c, const ViewMappi
     const QString text = QString::fromStdString(c.caption());
     if (look.outline) {
         // Within the room the fit left for the outline.
-        const double width = std::clamp(fit.font.pixelSize() / 6.5, 1.6, 3.2);
+        // Wide enough to stand round the letters on any ground.
+        const double width = std::clamp(fit.font.pixelSize() / 4.0, 3.4, 4.4);
         drawOutlinedText(p, box.adjusted(1, 0, -2, 0), fit.flags, text, fit.font, colour, qcolour(*look.outline),
                          width);
     } else {
         p.setFont(fit.font);
         p.setPen(colour);
-        p.drawText(box, fit.flags, text);
+        if (noteLettering(p, text, fit.font)) p.drawText(box, fit.flags, text);
     }
     p.restore();
 }
@@ -317,11 +391,11 @@ const TextFit& CabinetPainter::fitCaption(const Control& c)
     const QString text = QString::fromStdString(c.caption());
     const double margin = look.outline ? 1.0 : 0.0;
     const QRectF room = fit.box.adjusted(margin, 0, -1 - margin, 0);
-    for (int size = cabinetPixels(look);; --size) {
+    for (int size = std::max(cabinetPixels(look), kSmallestText);; --size) {
         fit.font = cabinetFont(look, size);
         fit.used = QFontMetricsF(fit.font).boundingRect(room, fit.flags, text);
         const bool fits = fit.used.width() <= room.width() && fit.used.height() <= room.height() + 0.5;
-        if (fits || size <= kSmallestText) break;
+        if (fits || size <= kLastResort) break;
     }
     return fit;
 }

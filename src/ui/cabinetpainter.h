@@ -65,6 +65,8 @@ public:
     static machine::Rect overlayArea();
 
 private:
+    // Round the cabinet, where the view is larger than its shape.
+    void paintSurround(QPainter& p, const machine::vorel& model, const ViewMapping& map, const QRect& clip);
     void paintLines(QPainter& p, const machine::vorel& model, const ViewMapping& map);
     void paintControl(QPainter& p, const machine::Control& c, const ViewMapping& map);
     void paintPicture(QPainter& p, const machine::Control& c, const std::string& name, const QRect& area,

@@ -1,7 +1,7 @@
-// The cabinet's fonts: the layout names "Comic Sans MS", "Times New Roman"
-// and the window's default; they are drawn with their open look-alikes
-// ("Comic Neue", "Liberation Serif", "Liberation Sans") or, when those are
-// missing, the nearest the system has.
+// The cabinet's fonts: its lettering is all "Comic Sans MS", drawn with its
+// open look-alike "Comic Neue"; "Times New Roman" and the window's default,
+// which a window may still name, are drawn with "Liberation Serif" and
+// "Liberation Sans"; when those are missing, the nearest the system has.
 #pragma once
 
 #include <QFont>

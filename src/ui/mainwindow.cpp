@@ -33,13 +33,16 @@ MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
 {
     setCentralWidget(view_);
     view_->setAfterInput([this] { sync(); });
-    // The menu bar in the cabinet's colours and lettering.
+    // The menu bar in the cabinet's colours and lettering. An entry that
+    // works is lettered plainly in pale cream; only the one under the pointer
+    // (or opened from the keys) is lit, in gold on a blue ground, so that the
+    // one entry left working while autoplay runs does not look chosen.
     menuBar()->setStyleSheet(QStringLiteral(
         "QMenuBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #0d5a86, stop:1 #06305a);"
         " border-bottom: 1px solid #d9a21e; font-family: 'Comic Sans MS'; font-weight: bold; font-size: 12px; }"
-        "QMenuBar::item { color: #ffe07a; background: transparent; padding: 3px 9px; }"
-        "QMenuBar::item:selected { color: #ffffff; background: #1a7fb0; border-radius: 4px; }"
-        "QMenuBar::item:disabled { color: #6f8aa6; }"));
+        "QMenuBar::item { color: #f4ecd4; background: transparent; padding: 3px 9px; }"
+        "QMenuBar::item:selected { color: #ffe07a; background: #1a7fb0; border-radius: 4px; }"
+        "QMenuBar::item:disabled { color: #7f98b2; }"));
     for (machine::MenuItem* item : model_.menu()) {
         QAction* action = menuBar()->addAction(QString::fromStdString(item->caption));
         connect(action, &QAction::triggered, this, [this, item] {

@@ -19,11 +19,13 @@ struct ViewMapping {
     double offsetY = 0.0;
     int formWidth = 12000; // twips
     int formHeight = 8850;
+    QSize view; // the whole view, pixels
 
     // The largest uniform fit of a form of `formW` x `formH` twips in `view`.
     static ViewMapping fit(QSize view, int formW, int formH)
     {
         ViewMapping m;
+        m.view = view;
         m.formWidth = std::max(formW, machine::kTwipsPerPixel);
         m.formHeight = std::max(formH, machine::kTwipsPerPixel);
         const double w = m.formWidth / double(machine::kTwipsPerPixel);

@@ -189,6 +189,22 @@ std::vector<Situation> situations()
              g.tap(g.m.autoplayon);
              g.run(100);
          }},
+        {"autoplay stopped by AUTO OFF", [](Game& g) {
+             test::queueStops(g.platform.draws, losing());
+             g.tap(g.m.autoplayon);
+             g.run(100);
+             g.tap(g.m.autoplayoff);
+             g.settle();
+             g.run(100);
+         }},
+        {"autoplay stopped by the credit running out", [](Game& g) {
+             // 20 lines at 1: one game, then no credit for the next.
+             g.s().bank = 20;
+             test::queueStops(g.platform.draws, losing());
+             g.tap(g.m.autoplayon);
+             g.settle();
+             g.run(3000);
+         }},
         {"payline review", [](Game& g) {
              g.menu(g.m.mnupaylines);
              g.run(10);

@@ -27,7 +27,7 @@ TEST(StartUp, FreshStoreGivesDefaults)
     EXPECT_EQ(s.soundonoff, 0);
     EXPECT_EQ(s.playerslot, "1");
     EXPECT_EQ(g.m.PANELBANK.caption(), "0");
-    EXPECT_EQ(g.m.Lblcredit.caption(), "");
+    EXPECT_EQ(g.m.Lblcredit.caption(), "$ 0");
     EXPECT_TRUE(g.platform.sounds.empty());
     EXPECT_TRUE(g.m.form.visible);
     EXPECT_EQ(g.m.form.left, 0);
@@ -71,6 +71,8 @@ TEST_P(StoredRecord, AppliesDefaultsOnlyWhereNeeded)
     EXPECT_EQ(g.s().bank, c.bank);
     EXPECT_EQ(g.s().games, 12); // the other keys still load
     EXPECT_EQ(g.m.PANELBANK.caption(), std::to_string(c.bank));
+    // Its value beside it at once, a hundred credits to the dollar.
+    EXPECT_EQ(g.m.Lblcredit.caption(), "$ " + std::to_string(c.bank / 100));
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, StoredRecord,
@@ -81,6 +83,19 @@ INSTANTIATE_TEST_SUITE_P(StartUp, StoredRecord,
                                            StoredCase{"bank", "abc", 100, 1, 0},
                                            StoredCase{"bank", "", 100, 1, 0},
                                            StoredCase{"bank", "99999999999", 100, 1, 0}));
+
+// A restart shows the reels where the player's last game stopped them (the
+// newest of the games kept, game1): a reel's picture stands a cell's height
+// (1875 twips) higher for each stop.
+TEST(StartUp, ShowsTheLastGamesReels)
+{
+    Game g;
+    g.storePlayer(1, "game1", "t=1765500000 stops=20.5.9.12.18 lines=20 bet=1 scatter=0 before=1000 after=980");
+    g.storePlayer(1, "game2", "t=1765400000 stops=1.2.3.4.5 lines=20 bet=1 scatter=0 before=1020 after=1000");
+    g.start();
+    const int stops[] = {20, 5, 9, 12, 18};
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(g.m.reel[r].rect().top, -1875 * stops[r - 1]) << "reel " << r;
+}
 
 TEST(StartUp, SoundOnPlaysStartUpSound)
 {

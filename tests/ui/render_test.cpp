@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
+#include <QSet>
 
 #include "core/vorel.h"
 #include "ui/cabinetpainter.h"
@@ -164,11 +165,28 @@ TEST_F(Cabinet, ScalesUniformlyAndLetterboxes)
     EXPECT_DOUBLE_EQ(twice.scale, 2.0);
     EXPECT_EQ(twice.rect(m.panfreespin.windowRect()), QRect(0, 888, 1600, 300));
     EXPECT_EQ(twice.rect(m.l[7].windowRect()), QRect(where(m.l[7]).topLeft() * 2, where(m.l[7]).size() * 2));
-    // A wider window: the cabinet centred between black bars, unchanged.
+    // A wider window: the cabinet centred, unchanged, and beside it no flat
+    // bars but the cabinet's own art drawn on from its edges, shaded: each
+    // side's pixel is its row's edge pixel darkened, never black where the
+    // edge is not, and the colours change down the side as the edge's do.
     const QImage wide = render({1000, 590});
     EXPECT_EQ(wide.copy(100, 0, 800, 590), small);
-    EXPECT_EQ(wide.pixel(50, 300), qRgb(0, 0, 0));
-    EXPECT_EQ(wide.pixel(950, 300), qRgb(0, 0, 0));
+    QSet<QRgb> down;
+    for (int y = 0; y < 590; y += 5) {
+        for (const auto& [side, edge] : {std::pair(50, 100), std::pair(950, 899)}) {
+            const QColor s = wide.pixelColor(side, y);
+            const QColor e = wide.pixelColor(edge, y);
+            SCOPED_TRACE(QStringLiteral("x %1, row %2").arg(side).arg(y).toStdString());
+            EXPECT_LE(s.red(), e.red() + 2);
+            EXPECT_LE(s.green(), e.green() + 2);
+            EXPECT_LE(s.blue(), e.blue() + 2);
+            if (e.lightness() > 40) {
+                EXPECT_GT(s.lightness(), 0);
+            }
+            if (side == 50) down.insert(s.rgb());
+        }
+    }
+    EXPECT_GT(down.size(), 20);
     // The pointer maps back to the same twips.
     const ui::ViewMapping map = mapping({1000, 590});
     const QPointF t = map.toTwips(QPointF(100 + 40.5, 300.5));

@@ -1,12 +1,16 @@
-// vorel-shots OUTDIR [--scale S] [--only NAME]...
+// vorel-shots OUTDIR [--scale S] [--only NAME]... [--lettering]
 // Drives the game into its main states on a virtual clock and writes
 // OUTDIR/NAME.png for each, at S device pixels per pixel (QT_SCALE_FACTOR).
 // Runs headless: QT_QPA_PLATFORM=offscreen unless a platform is set.
 // Exits 1 when a state was not reached or its picture is empty or of the
-// wrong size.
+// wrong size. With --lettering it also measures every piece of lettering on
+// the cabinet in each state (size in pixels at 1x, contrast against what
+// surrounds the letters), prints it, and exits 1 when any is under 12 px or
+// under 4.5:1.
 #include <QApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -29,7 +33,7 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 int usage(const char* why)
 {
-    std::fprintf(stderr, "vorel-shots: %s\nusage: vorel-shots OUTDIR [--scale S] [--only NAME]...  (0.5 <= S <= 4)\n",
+    std::fprintf(stderr, "vorel-shots: %s\nusage: vorel-shots OUTDIR [--scale S] [--only NAME]... [--lettering]  (0.5 <= S <= 4)\n",
                  why);
     return 2;
 }
@@ -42,6 +46,7 @@ int main(int argc, char** argv)
     std::string outdir;
     std::string scale = "1";
     std::vector<std::string> only;
+    bool lettering = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--scale") {
@@ -54,6 +59,8 @@ int main(int argc, char** argv)
         } else if (a == "--only") {
             if (i + 1 >= argc) return usage("--only needs a state name");
             only.push_back(argv[++i]);
+        } else if (a == "--lettering") {
+            lettering = true;
         } else if (!a.empty() && a[0] == '-') {
             return usage(("unknown option " + a).c_str());
         } else if (outdir.empty()) {
@@ -87,6 +94,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    measureLettering(lettering);
     int failures = 0;
     for (const QString& name : names) {
         const Shot shot = takeShot(name);
@@ -107,6 +115,25 @@ int main(int argc, char** argv)
             continue;
         }
         std::printf("%s %dx%d\n", qPrintable(file), shot.image.width(), shot.image.height());
+        if (lettering && !shot.lettering.empty()) {
+            // The bar: no lettering under 12 px at 1x, none under 4.5:1.
+            constexpr double kSmallest = 12;
+            constexpr double kContrast = 4.5;
+            double smallest = 1e9, lowest = 1e9;
+            for (const ui::LetteringFinding& f : shot.lettering) {
+                // Lettering that leaves no trace on the picture is covered
+                // (a pressed face under its face): nobody reads it.
+                if (f.contrast <= 0) continue;
+                const double pixels = f.pixels; // measured on a paint at 1x
+                const bool bad = pixels < kSmallest - 0.01 || f.contrast < kContrast;
+                std::printf("  %s %-14s %5.1f px %5.2f:1  %s\n", bad ? "!!" : "  ", qPrintable(f.where), pixels,
+                            f.contrast, qPrintable(f.text.simplified().left(60)));
+                smallest = std::min(smallest, pixels);
+                lowest = std::min(lowest, f.contrast);
+                failures += bad;
+            }
+            std::printf("  %s: smallest %.1f px, lowest contrast %.2f:1\n", qPrintable(name), smallest, lowest);
+        }
     }
     return failures == 0 ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPainter>
 #include <QPixmap>
 #include <functional>
 #include <memory>
@@ -113,11 +114,15 @@ QSize deviceSize(const QWidget& w)
     return {qRound(w.width() * r), qRound(w.height() * r)};
 }
 
+bool measuring = false;
+
 Shot grabbed(QWidget& w)
 {
     Shot s;
     s.image = w.grab().toImage();
     s.expected = deviceSize(w);
+    if (auto* view = measuring ? w.findChild<ui::CabinetView*>() : nullptr)
+        s.lettering = ui::auditLettering(view->size(), [view](QPainter& p) { view->render(&p); });
     return s;
 }
 
@@ -269,6 +274,43 @@ Shot winState(Rig& r, const QString& name)
     return failed(QStringLiteral("unknown state"));
 }
 
+// Autoplay running and stopped, the large screen on a wide display, and the
+// cabinet after a restart.
+Shot shootMore(Rig& r, const QString& name)
+{
+    if (name == QLatin1String("autoplay") || name == QLatin1String("autooff")) {
+        r.press(r.m.autoplayon);
+        if (r.m.s.autoplaying == 0) return failed(QStringLiteral("autoplay did not start"));
+        r.run(2600);
+        if (name == QLatin1String("autooff")) {
+            r.press(r.m.autoplayoff);
+            if (!r.runUntil([&] { return r.m.mode() == machine::Mode::Idle || r.m.mode() == machine::Mode::WinOffered; },
+                            30'000))
+                return failed(QStringLiteral("the game under way did not end"));
+            r.run(400);
+        }
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("wide")) {
+        // A 16:9 display: the window fills it, the cabinet keeps its shape.
+        r.window.resize(1280, 720);
+        r.settle();
+        return grabbed(r.window);
+    }
+    if (name == QLatin1String("restart")) {
+        const auto stops = lineWin();
+        if (!stops || !paidGame(r, *stops)) return failed(QStringLiteral("no line win"));
+        r.press(r.m.cancelbet.shown() ? r.m.cancelbet : r.m.pplay[1]);
+        r.platform.perform([&] { r.m.closeRequest(); });
+        Rig again;
+        again.platform.store = r.platform.store;
+        again.start();
+        again.run(300);
+        return grabbed(again.window);
+    }
+    return {};
+}
+
 Shot shoot(const QString& name)
 {
     Rig r;
@@ -339,17 +381,25 @@ Shot shoot(const QString& name)
         r.settle();
         return grabbed(*d);
     }
+    if (Shot s = shootMore(r, name); !s.image.isNull() || !s.problem.isEmpty()) return s;
     return failed(QStringLiteral("unknown state"));
 }
 
 } // namespace
+
+void measureLettering(bool on)
+{
+    measuring = on;
+}
 
 QStringList shotNames()
 {
     return QStringList{QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
             QStringLiteral("gamble"),  QStringLiteral("feature"),  QStringLiteral("nomoney"),
             QStringLiteral("review"),  QStringLiteral("options"),  QStringLiteral("paytable"),
-            QStringLiteral("about"),   QStringLiteral("large")} +
+            QStringLiteral("about"),   QStringLiteral("large"),
+            // The autoplay, wide screen and restart states.
+            QStringLiteral("autoplay"), QStringLiteral("autooff"), QStringLiteral("wide"), QStringLiteral("restart")} +
            kWinStates;
 }
 

@@ -7,12 +7,20 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <vector>
+
+#include "ui/lettering.h"
 
 struct Shot {
     QImage image;
     QSize expected; // device pixels: the window's size times its pixel ratio
     QString problem; // empty when the state was reached
+    // With lettering measured: every piece of lettering on the cabinet.
+    std::vector<ui::LetteringFinding> lettering;
 };
+
+// Measure the cabinet's lettering in each shot of the main window.
+void measureLettering(bool on);
 
 // "start", "win", "bigwin", "gamble", "feature", "nomoney", "review",
 // "options", "paytable", "about", "large".

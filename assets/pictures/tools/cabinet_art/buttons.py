@@ -112,7 +112,7 @@ def line_face(n, pressed=False, ns=""):
     cx = bx + bw / 2
     start = len(s.body)
     s.add(label(cx, 24.5, str(n), 20, "line"))
-    s.add(label(cx, 38.5, "LINE" if n == 1 else "LINES", 11.5, "line", fill="#eafff9"))
+    s.add(label(cx, 39, "LINE" if n == 1 else "LINES", 12.5, "line", fill="#eafff9"))
     sink(s, start, pressed)
     return s
 
@@ -123,8 +123,8 @@ def bet_face(n, pressed=False, ns=""):
     cx = bx + bw / 2
     start = len(s.body)
     s.add(label(cx, 22.5, f"BET {n}", 14.5, "bet"))
-    s.add(spin_sign(cx - 14, 33.2, 3.6, "bet"))
-    s.add(label(cx + 5, 37.8, "SPIN", 10.5, "bet", fill="#fff4d8"))
+    s.add(spin_sign(cx - 16, 33.4, 3.6, "bet"))
+    s.add(label(cx + 4, 38.4, "SPIN", 12.5, "bet", fill="#fff4d8"))
     sink(s, start, pressed)
     return s
 
@@ -173,7 +173,7 @@ def coin(s, cx, cy, r):
     s.add(circle(cx, cy, r, fill=s.lin([(0, "#fff5c0"), (0.45, "#ffcf40"), (1, "#a86a00")]),
                  stroke="#5a3a00", stroke_width=0.9))
     s.add(circle(cx, cy, r * 0.74, fill="none", stroke="#b57d0a", stroke_width=0.9))
-    s.add(text(cx, cy + r * 0.42, "$", r * 1.15, fill="#8a5600"))
+    s.add(outlined_text(cx, cy + r * 0.45, "$", max(12.5, r * 1.15), fill="#3a2000", outline="#fff3c4"))
     s.add(ellipse(cx - r * 0.3, cy - r * 0.45, r * 0.42, r * 0.22, fill="#ffffff", opacity=0.55))
 
 
@@ -193,9 +193,9 @@ def bank_note(s, x, y, w, h):
     s.add(rect(x, y, w, h, 1.5, fill=s.lin([(0, "#c8f5c0"), (1, "#57a85a")]),
                stroke="#1d5a22", stroke_width=0.9))
     s.add(rect(x + 2, y + 2, w - 4, h - 4, 1, fill="none", stroke="#2f7a35", stroke_width=0.7))
-    s.add(ellipse(x + w / 2, y + h / 2, h * 0.32, h * 0.32, fill="#e9ffe2", stroke="#2f7a35",
+    s.add(ellipse(x + w / 2, y + h / 2, h * 0.46, h * 0.46, fill="#f4fff0", stroke="#2f7a35",
                   stroke_width=0.7))
-    s.add(text(x + w / 2, y + h / 2 + 2.6, "$", 7.5, fill="#1d5a22"))
+    s.add(text(x + w / 2, y + h / 2 + 4.3, "$", 12.5, fill="#0c3010"))
     s.add(circle(x + 4.6, y + h / 2, 1.4, fill="#2f7a35"))
     s.add(circle(x + w - 4.6, y + h / 2, 1.4, fill="#2f7a35"))
 
@@ -205,7 +205,7 @@ def note_face(pressed=False, ns=""):
     bx, by, bw, bh = button(s, 80, 49, "money", pressed=pressed)
     cx = bx + bw / 2
     start = len(s.body)
-    bank_note(s, cx - 16, 7.5, 32, 15)
+    bank_note(s, cx - 20, 5, 40, 19)
     s.add(label(cx, 38.5, "NOTE", 12.5, "money"))
     sink(s, start, pressed)
     return s
@@ -227,8 +227,8 @@ def gamble_face(pressed=False, ns=""):
     s.add(f'<g transform="translate({cx + 8:.2f},41) rotate(10)">'
           + rect(-15, -22, 30, 42, 3.5, fill="#020812", opacity=0.35, transform="translate(1.5,1.5)")
           + rect(-15, -22, 30, 42, 3.5, fill="#ffffff", stroke="#0a1a33", stroke_width=0.8)
-          + text(-10, -11, "A", 8.5, fill="#d0102a")
-          + suit("hearts", -8, -6, 16, fill="#d0102a")
+          + text(-8.5, -9, "A", 12.5, fill="#d0102a")
+          + suit("hearts", -8, -4, 14, fill="#d0102a")
           + "</g>")
     s.add(label(cx, 79, "GAMBLE", 16, "gamble", fill="#ffe680"))
     sink(s, start, pressed)

@@ -34,9 +34,11 @@ TITLE_SIZE, TITLE_BASE = 12.5, 23
 
 
 def title_text(s, x, y, word):
+    # The titles stand on the meters' dark glass; "LAST BET" reaches its
+    # picture's top, so its outline stays narrow enough to stay inside.
     return outlined_text(x, y, word, TITLE_SIZE,
                          fill=s.lin([(0, "#fffbe0"), (0.45, "#ffd65a"), (1, "#c98a10")]),
-                         outline="#2a1800", width=2.4, anchor="start")
+                         outline="#2a1800", width=2.4, anchor="start", least=2.4)
 
 
 def coin_stack(s, cx, cy):
@@ -170,43 +172,38 @@ def panel():
     return s
 
 
-def steel(s, x, y, w, h, r):
-    """A flat plate of brushed steel screwed to the cabinet: hardware, not a
-    button."""
+def acceptor_plate(s, x, y, w, h, r):
+    """The plate a coin or note goes in at: dark sea glass in a gold rim, as
+    the cabinet's notices and meters are, screwed on with gold studs."""
     s.add(rect(x - 1, y - 1, w + 2, h + 2, r + 1, fill="#000814", opacity=0.5))
-    s.add(rect(x, y, w, h, r, fill=s.lin([(0, "#c2ccd6"), (0.5, "#8c98a6"), (1, "#5e6a78")]),
-               stroke="#2a323c", stroke_width=1))
-    lines = " ".join(f"M{x + 3},{y + k:.1f} H{x + w - 3}" for k in range(3, int(h) - 2, 3))
-    s.add(path(lines, stroke="#ffffff", stroke_opacity=0.12, stroke_width=0.6, fill="none"))
-    for sx, sy in ((x + 4, y + 4), (x + w - 4, y + 4), (x + 4, y + h - 4), (x + w - 4, y + h - 4)):
-        s.add(circle(sx, sy, 1.8, fill="#4a5460", stroke="#d8e0e8", stroke_width=0.5))
-        s.add(path(f"M{sx - 1.1:.1f},{sy:.1f} H{sx + 1.1:.1f}", stroke="#1a2028", stroke_width=0.6))
-
-
-def engraved(x, y, word, size=8.5):
-    """Lettering cut into steel."""
-    return (text(x, y + 0.7, word, size, fill="#ffffff", opacity=0.45)
-            + text(x, y, word, size, fill="#26303a"))
+    s.add(rect(x, y, w, h, r, fill=s.lin(GOLD_SIDE, x, 0, x + w, 0, user=True)))
+    s.add(rect(x + 2, y + 2, w - 4, h - 4, r - 1.5,
+               fill=s.lin([(0, "#0d4a74"), (0.5, "#072e52"), (1, "#031a30")])))
+    s.add(rect(x + 3, y + 3, w - 6, min(10, h / 3), r - 2, fill=s.lin([(0, "#9fd8ff", 0.18), (1, "#9fd8ff", 0)])))
+    for sx, sy in ((x + 5, y + 5), (x + w - 5, y + 5), (x + 5, y + h - 5), (x + w - 5, y + h - 5)):
+        s.add(circle(sx, sy, 1.7, fill=s.lin([(0, "#fff5c0"), (1, "#a86a00")]), stroke="#2a1800",
+                     stroke_width=0.5))
 
 
 def coin_acceptor(s):
     """Where a coin goes: a glass chute the dropped coin falls past (the
     falling coin shows at 712..752, 0..40) and the slot it lands in (the
-    landing coin's picture stands at 706.7, 56.7 with the slot 16 below)."""
-    steel(s, 700, 6, 66, 78, 6)
+    landing coin's picture stands at 706.7, 56.7 with the slot 16 below);
+    its name under the slot."""
+    acceptor_plate(s, 700, 5, 66, 85, 6)
     s.add(rect(707, 8, 52, 48, 5, fill=s.lin([(0, "#010409"), (1, "#0a2236")]),
                stroke="#1a2530", stroke_width=1))
     s.add(rect(709, 10, 48, 12, 4, fill=s.lin([(0, "#9fd8ff", 0.25), (1, "#9fd8ff", 0)])))
-    s.add(rect(711, 70.7, 31.5, 4.2, 2.1, fill="#000000", stroke="#3a4450", stroke_width=0.8))
-    s.add(engraved(727, 81.5, "COINS", 7.5))
+    s.add(rect(711, 70.7, 31.5, 4.2, 2.1, fill="#000000", stroke="#d9a21e", stroke_width=0.8))
+    s.add(caption(733, 87, "COINS", 12.5))
 
 
 def note_acceptor(s):
-    x, y, w, h = 694, 88, 100, 34
-    steel(s, x, y, w, h, 6)
-    s.add(rect(x + 12, y + 8, w - 24, 6, 3, fill="#000000", stroke="#3a4450", stroke_width=0.8))
-    s.add(circle(x + w - 14, y + 24, 2.2, fill="#3dff7a", stroke="#0a3a1a", stroke_width=0.6))
-    s.add(engraved(x + 40, y + 27.5, "NOTES", 8))
+    x, y, w, h = 694, 93, 100, 32
+    acceptor_plate(s, x, y, w, h, 6)
+    s.add(rect(x + 12, y + 6, w - 24, 5, 2.5, fill="#000000", stroke="#d9a21e", stroke_width=0.8))
+    s.add(circle(x + w - 13, y + 21, 2.2, fill="#3dff7a", stroke="#0a3a1a", stroke_width=0.6))
+    s.add(caption(x + 44, y + 26.5, "NOTES", 12.5))
 
 
 def title(w, h, top, word):

@@ -58,8 +58,18 @@ def places(s):
         s.add(well(s, hx, 264, 33, 33, r=5, depth="#000018", floor="#0c1c90", rim=False))
         s.add(rect(hx - 0.5, 263.5, 34, 34, 5.5, fill="none", stroke="#ffd65a", stroke_width=0.8,
                    stroke_opacity=0.45))
+    # Where WIN or LOSE shows: until then, the banner's own shape as an empty
+    # plate of the felt with a gold rim, a shell and a pearl either side.
     bx, by, bw, bh = BANNER
-    s.add(rect(bx, by, bw, bh, 8, fill="#00003c", opacity=0.45))
+    outline = [(bx + 10, by + 0.8), (bx + 140, by + 0.8), (bx + 149.2, by + 15), (bx + 140, by + 29.2),
+               (bx + 10, by + 29.2), (bx + 0.8, by + 15)]
+    s.add(path(poly_d(outline), fill=s.lin([(0, "#101c8a"), (1, "#02064a")]), stroke="#ffd65a",
+               stroke_width=1.2, stroke_opacity=0.6, stroke_linejoin="round"))
+    s.add(path(poly_d([(bx + 12, by + 4.2), (bx + 138, by + 4.2), (bx + 143, by + 11), (bx + 7, by + 11)]),
+               fill=s.lin([(0, "#9fb4ff", 0.22), (1, "#9fb4ff", 0)])))
+    s.add(scallop(s, bx + bw / 2, by + 22, 22, ribs=7))
+    for px in (bx + 42, bx + bw - 42):
+        s.add(bubble(s, px, by + 15, 4.2))
 
 
 def margins(s):

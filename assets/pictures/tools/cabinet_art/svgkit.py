@@ -89,16 +89,23 @@ def text(x, y, s, size, fill="#ffffff", anchor="middle", weight="bold", **kw):
 
 
 def outlined_text(x, y, s, size, fill="#ffffff", outline="#000000", width=2.5,
-                  shadow=None, anchor="middle"):
-    """Lettering with a soft outline under it (the outline is drawn first so
-    the fill keeps its full shape) and an optional drop shadow."""
+                  shadow=None, anchor="middle", least=3.6):
+    """Lettering with an outline round it and an optional drop shadow. Qt SVG
+    does not stroke text, so the outline is the letters drawn in the
+    outline's colour sixteen times round a circle of half its width, under
+    the fill. It is at least `least` / 2 px wide round the letters (1.8), so
+    that they read on a ground of any colour."""
+    import math
+    width = max(width, least)
     parts = []
     if shadow:
-        parts.append(text(x + 0.8, y + 1.2, s, size, fill=shadow, anchor=anchor,
-                          stroke=shadow, stroke_width=width, stroke_linejoin="round",
-                          opacity=0.55))
-    parts.append(text(x, y, s, size, fill=outline, anchor=anchor, stroke=outline,
-                      stroke_width=width, stroke_linejoin="round"))
+        parts.append(text(x + 0.8, y + 1.2, s, size, fill=shadow, anchor=anchor, opacity=0.55,
+                          class_="outline"))
+    r = width / 2
+    for k in range(16):
+        a = 2 * math.pi * k / 16
+        parts.append(text(x + r * math.cos(a), y + r * math.sin(a), s, size, fill=outline, anchor=anchor,
+                          class_="outline"))
     parts.append(text(x, y, s, size, fill=fill, anchor=anchor))
     return "".join(parts)
 

@@ -124,40 +124,43 @@ def angelfish(svg):
 
 
 def cowrie(svg):
-    """The richest symbol: a glossy golden cowrie in a warm glow, its toothed
-    opening turned towards the player."""
+    """The richest symbol: a glossy golden cowrie in a warm glow, lying
+    aslant and half turned over, so that its long toothed opening runs down
+    its length beside the spotted dome: the slit is what makes it a cowrie."""
     glow = svg.rad([(0, "#ffe9a0", 0.55), (0.55, "#ffc44a", 0.22), (1, "#ffc44a", 0)], 62.5, 62, 58)
     svg.circle(62.5, 62, 58, fill=glow)
-    svg.open("rotate(-16 62.5 64)")
-    # the underside: a pale rim round the opening
-    base = ellipse_path(62.5, 76, 45, 23)
-    svg.outlined(base, svg.lin([(0, "#fff8e8"), (0.6, "#f3d9a8"), (1, "#c99a5a")], 0, 58, 0, 99), width=2.6)
-    # the dome: gold, lit from the upper left
-    dome = ellipse_path(62.5, 61, 47, 32)
-    shell = svg.rad([(0, "#fffdf0"), (0.22, "#ffe9a6"), (0.55, "#ffc43c"), (0.85, "#e08a18"), (1, "#a85a0c")],
-                    48, 44, 62, 42, 36)
-    svg.outlined(dome, shell, width=2.6)
-    # soft amber clouds and a few pale freckles, as on the real shell
-    for cx, cy, rx, ry in ((44, 70, 9, 5), (66, 76, 11, 5), (88, 68, 8, 5), (78, 48, 7, 4), (56, 56, 6, 3.5)):
-        svg.ellipse(cx, cy, rx, ry, fill="#d9780e", opacity=0.28)
-    for cx, cy, r in ((40, 58, 1.6), (52, 66, 1.3), (70, 64, 1.5), (84, 56, 1.3), (62, 46, 1.2), (92, 62, 1.1),
-                      (48, 48, 1.1), (76, 72, 1.2)):
-        svg.circle(cx, cy, r, fill="#fff6d8", opacity=0.9)
-    # the mantle line along the back
-    svg.path("M20,60 C38,52 52,64 66,57 C80,50 92,60 105,55", stroke="#fff3c8", width=2, opacity=0.8)
-    # the opening: a dark curved slit with white teeth on both lips
-    slit = "M26,86 C44,95 82,95 99,86"
-    svg.path(slit, stroke=OUTLINE, width=5.2)
-    svg.path(slit, stroke="#5a2a0a", width=2.6)
-    for i in range(11):
-        t = (i + 0.5) / 11
-        x = 26 + 73 * t
-        y = 86 + 9.2 * 4 * t * (1 - t)
-        svg.path(f"M{f(x)},{f(y - 3.6)} L{f(x)},{f(y - 1.2)}", stroke="#fffaf0", width=1.8)
-        svg.path(f"M{f(x)},{f(y + 1.2)} L{f(x)},{f(y + 3.4)}", stroke="#fffaf0", width=1.8)
-    # the gloss
-    svg.ellipse(47, 40, 20, 8, fill="#ffffff", opacity=0.75, rotate=-10)
-    svg.ellipse(83, 44, 6, 2.4, fill="#ffffff", opacity=0.55, rotate=12)
+    svg.open("rotate(-38 62.5 62.5)")
+    # the shell: a long egg with a little beak at either end
+    body = ("M62.5,9 C66,9 68,12 70,14 C86,20 92,40 92,62 C92,86 84,104 70,110 "
+            "C68,113 66,116 62.5,116 C59,116 57,113 55,110 C41,104 33,86 33,62 "
+            "C33,40 39,20 55,14 C57,12 59,9 62.5,9Z")
+    dome = svg.rad([(0, "#fffdf0"), (0.2, "#ffe9a6"), (0.5, "#ffc43c"), (0.82, "#d97c12"), (1, "#8a4608")],
+                   50, 44, 66, 46, 36)
+    svg.outlined(body, dome, width=2.6)
+    # tiger spots on the dome, each with a pale ring
+    for cx, cy, r in ((44, 40, 3.4), (40, 58, 3.0), (46, 76, 3.6), (42, 92, 2.6), (54, 30, 2.4),
+                      (52, 98, 2.6), (50, 52, 2.2), (53, 84, 2.2), (38, 72, 2.0)):
+        svg.circle(cx, cy, r + 1.2, fill="#fff3c8", opacity=0.55)
+        svg.circle(cx, cy, r, fill="#7a3608", opacity=0.85)
+    # the underside turned towards the player: a pale lip either side of
+    # the opening, along the shell's length
+    base = "M66,18 C84,30 86,94 66,107 C60,94 58,32 66,18Z"
+    svg.path(base, fill=svg.lin([(0, "#fff8ea"), (0.5, "#f6dfb0"), (1, "#d0a060")], 58, 0, 86, 0))
+    slit = "M66.5,21 C75,40 75,86 66.5,104"
+    svg.path(slit, stroke=OUTLINE, width=5)
+    svg.path(slit, stroke="#4a1e06", width=2.4)
+    # the teeth across the slit on both lips
+    for i in range(13):
+        t = (i + 0.5) / 13
+        # a point on the slit (a cubic from (66.5,21) to (66.5,104))
+        u = 1 - t
+        x = u ** 3 * 66.5 + 3 * u * u * t * 75 + 3 * u * t * t * 75 + t ** 3 * 66.5
+        y = u ** 3 * 21 + 3 * u * u * t * 40 + 3 * u * t * t * 86 + t ** 3 * 104
+        svg.path(f"M{f(x - 4.2)},{f(y)} L{f(x - 1.4)},{f(y)}", stroke="#fffaf0", width=1.7)
+        svg.path(f"M{f(x + 1.4)},{f(y)} L{f(x + 4.2)},{f(y)}", stroke="#fffaf0", width=1.7)
+    # the gloss along the dome
+    svg.ellipse(46, 46, 6, 20, fill="#ffffff", opacity=0.6, rotate=8)
+    svg.ellipse(52, 96, 3, 6, fill="#ffffff", opacity=0.4)
     svg.close()
     sparkle(svg, 101, 25, 9)
     sparkle(svg, 22, 36, 6)
