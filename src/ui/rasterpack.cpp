@@ -208,13 +208,24 @@ QImage RasterPack::image(const QString& key, int firstRow, int endRow) const
 {
     const auto it = index_.constFind(key);
     if (it == index_.constEnd()) return {};
-    // Rows never filled stay as the allocator gave them: zero, transparent.
-    const std::size_t bytes = std::size_t(it->width) * std::size_t(it->height) * 4;
-    auto* buffer = static_cast<uchar*>(std::calloc(bytes, 1));
-    if (!buffer) return {};
-    QImage image(buffer, it->width, it->height, it->width * 4, it->format, std::free, buffer);
+    // An image of its own (so a pixmap can take it over without a copy);
+    // the rows not filled are cleared, transparent.
+    QImage image(it->width, it->height, it->format);
+    if (image.isNull()) return {};
     image.setDevicePixelRatio(ratio_);
-    if (!fill(image, key, firstRow, endRow)) return {};
+    firstRow = std::clamp(firstRow, 0, it->height);
+    endRow = std::clamp(endRow < 0 ? it->height : endRow, firstRow, it->height);
+    if (firstRow == endRow) {
+        image.fill(0);
+        return image;
+    }
+    // Whole bands are filled.
+    const int top = firstRow / kBandRows * kBandRows;
+    const int bottom = std::min(it->height, (endRow + kBandRows - 1) / kBandRows * kBandRows);
+    const std::size_t line = std::size_t(image.bytesPerLine());
+    if (top > 0) std::memset(image.scanLine(0), 0, line * std::size_t(top));
+    if (bottom < it->height) std::memset(image.scanLine(bottom), 0, line * std::size_t(it->height - bottom));
+    if (!fill(image, key, top, bottom)) return {};
     return image;
 }
 

@@ -79,25 +79,38 @@ void say(const char* format, double a, const char* text = "")
     std::fflush(stdout);
 }
 
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // Watches the window's thread for `ms` from now with a timer due every
-// millisecond: the longest wait beyond that between two of its calls is the
-// longest moment nothing else (a key, a click) could have been answered.
-void watchThread(int ms, std::function<void(double)> done)
+// millisecond: the longest wait between two of its calls is the longest
+// moment nothing else (a key, a click) could have been answered; of that,
+// the longest the thread itself was working (its processor time), which a
+// busy machine's other processes do not lengthen.
+void watchThread(int ms, std::function<void(double, double)> done)
 {
     auto* timer = new QTimer;
     timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(1);
     const double start = monotonicMs();
-    auto last = std::make_shared<double>(start);
-    auto longest = std::make_shared<double>(0);
+    struct Watch {
+        double last, lastCpu, longest = 0, longestCpu = 0;
+    };
+    auto w = std::make_shared<Watch>(Watch{start, threadCpuMs()});
     QObject::connect(timer, &QTimer::timeout, [=] {
-        const double now = monotonicMs();
-        *longest = std::max(*longest, now - *last);
-        *last = now;
+        const double now = monotonicMs(), cpu = threadCpuMs();
+        w->longest = std::max(w->longest, now - w->last);
+        w->longestCpu = std::max(w->longestCpu, cpu - w->lastCpu);
+        w->last = now;
+        w->lastCpu = cpu;
         if (now - start >= ms) {
             timer->stop();
             timer->deleteLater();
-            done(*longest);
+            done(w->longest, w->longestCpu);
         }
     });
     timer->start();
@@ -148,8 +161,9 @@ int gameChild(int argc, char** argv, After after, double idleSeconds)
         switch (after) {
         case After::Nothing: std::_Exit(0);
         case After::Watch:
-            watchThread(kWatchMs, [](double longest) {
-                say("block %.3f\n", longest);
+            watchThread(kWatchMs, [](double longest, double working) {
+                std::printf("block %.3f %.3f\n", longest, working);
+                std::fflush(stdout);
                 std::_Exit(0);
             });
             break;
@@ -192,7 +206,7 @@ struct Run {
     std::string platform;
     double idleCpu = -1, idleWall = 0;
     int paints = 0;
-    double longestBlock = -1;
+    double longestBlock = -1, longestWork = -1;
     int checkWidth = 0, checkHeight = 0;
     long long settledDiffer = -1, freshDiffer = -1;
 };
@@ -238,7 +252,7 @@ Run spawnRun(const std::string& program, const std::vector<std::string>& args, c
                 run.platform = platform;
             }
             std::sscanf(line, "idle %lf %lf %d", &run.idleCpu, &run.idleWall, &run.paints);
-            std::sscanf(line, "block %lf", &run.longestBlock);
+            std::sscanf(line, "block %lf %lf", &run.longestBlock, &run.longestWork);
             std::sscanf(line, "check %dx%d %lld %lld", &run.checkWidth, &run.checkHeight, &run.settledDiffer,
                         &run.freshDiffer);
         }
@@ -354,7 +368,7 @@ int main(int argc, char** argv)
 
     struct Row {
         std::string scale;
-        double baseline = 0, before = 0, game = 0, cold = 0, block = -1, blockCold = -1;
+        double baseline = 0, before = 0, game = 0, cold = 0, block = -1, blockCold = -1, work = -1, workCold = -1;
     };
     std::vector<Row> rows;
     std::string platform;
@@ -373,6 +387,7 @@ int main(int argc, char** argv)
         }
         row.cold = cold.firstFrameMs;
         row.blockCold = cold.longestBlock;
+        row.workCold = cold.longestWork;
         if (!before.empty()) spawnRun(before, {"--child", "0"}, beforeEnv);
         std::vector<double> plain, game, old;
         for (int i = 0; i < runs; ++i) {
@@ -388,7 +403,10 @@ int main(int argc, char** argv)
             plain.push_back(b.firstFrameMs);
             game.push_back(g.firstFrameMs);
             if (!before.empty()) old.push_back(o.firstFrameMs);
-            if (i + 1 == runs) row.block = g.longestBlock;
+            if (i + 1 == runs) {
+                row.block = g.longestBlock;
+                row.work = g.longestWork;
+            }
             platform = g.platform;
             std::printf("scale %s run %d: plain window %.1f ms, game %.1f ms", scale.c_str(), i + 1, b.firstFrameMs,
                         g.firstFrameMs);
@@ -404,21 +422,22 @@ int main(int argc, char** argv)
 
     std::printf("\nplatform: %s; process start to first painted frame, median of %d runs in turns\n",
                 platform.c_str(), runs);
-    std::printf("%-6s %10s %10s %10s %8s %8s %14s %12s\n", "scale", "plain ms", before.empty() ? "" : "before ms",
-                "game ms", "before/", "game/", "first start ms", "longest");
-    std::printf("%-6s %10s %10s %10s %8s %8s %14s %12s\n", "", "", "", "", "plain", "plain", "(cache empty)",
-                "block ms");
+    std::printf("%-6s %10s %10s %10s %8s %8s %14s %12s %12s\n", "scale", "plain ms", before.empty() ? "" : "before ms",
+                "game ms", "before/", "game/", "first start ms", "longest", "longest");
+    std::printf("%-6s %10s %10s %10s %8s %8s %14s %12s %12s\n", "", "", "", "", "plain", "plain", "(cache empty)",
+                "wait ms", "work ms");
     for (const Row& r : rows) {
         char old[32] = "", oldRatio[32] = "";
         if (!before.empty()) {
             std::snprintf(old, sizeof old, "%.1f", r.before);
             std::snprintf(oldRatio, sizeof oldRatio, "%.2fx", r.before / r.baseline);
         }
-        std::printf("%-6s %10.1f %10s %10.1f %8s %7.2fx %14.1f %5.1f/%5.1f\n", r.scale.c_str(), r.baseline, old,
-                    r.game, oldRatio, r.game / r.baseline, r.cold, r.blockCold, r.block);
+        std::printf("%-6s %10.1f %10s %10.1f %8s %7.2fx %14.1f %5.1f/%5.1f  %5.1f/%5.1f\n", r.scale.c_str(), r.baseline,
+                    old, r.game, oldRatio, r.game / r.baseline, r.cold, r.blockCold, r.block, r.workCold, r.work);
     }
-    std::printf("(longest block: the longest the window's thread was busy in the %d s after the first frame, "
-                "at the first start / at a later one)\n",
+    std::printf("(longest wait: the longest the window's thread did not answer in the %d s after the first frame;\n"
+                " longest work: the most processor time it spent in one such stretch; each at the first start / at\n"
+                " a later one)\n",
                 kWatchMs / 1000);
     if (idleSeconds <= 0) return 0;
     QTemporaryDir cache;
