@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace ui {
 
@@ -119,14 +120,28 @@ std::optional<RasterPack> RasterPack::open(const uchar* data, std::size_t size, 
 
 std::optional<RasterPack> RasterPack::openFile(const QString& path, const QString& stamp, double ratio)
 {
+    // The header and the index are read and checked here; the rows later,
+    // as asked, straight into their pictures.
     auto file = std::make_shared<QFile>(path);
     if (!file->open(QIODevice::ReadOnly)) return std::nullopt;
     const qint64 size = file->size();
     if (size < qint64(kHeader)) return std::nullopt;
-    const uchar* data = file->map(0, size);
-    if (!data) return std::nullopt;
-    // The mapping lives as long as the file object.
-    return open(data, std::size_t(size), file, stamp, ratio);
+    QByteArray head = file->read(qint64(kHeader));
+    std::uint64_t indexSize = 0;
+    if (head.size() != qsizetype(kHeader)) return std::nullopt;
+    std::memcpy(&indexSize, head.constData() + 16, 8);
+    if (indexSize > std::uint64_t(size) - kHeader) return std::nullopt;
+    head += file->read(qint64(indexSize));
+    if (head.size() != qsizetype(kHeader + indexSize)) return std::nullopt;
+    auto bytes = std::make_shared<QByteArray>(std::move(head));
+    std::optional<RasterPack> pack = open(reinterpret_cast<const uchar*>(bytes->constData()), std::size_t(size),
+                                          nullptr, stamp, ratio);
+    if (!pack) return std::nullopt;
+    // Only the header and index are in memory: the rows come from the file.
+    pack->data_ = nullptr;
+    pack->fd_ = file->handle();
+    pack->owner_ = file;
+    return pack;
 }
 
 QByteArray RasterPack::write(const QString& stamp, double ratio, const QHash<QString, QSizeF>& sizes,
@@ -186,20 +201,30 @@ bool RasterPack::fill(QImage& image, const QString& key, int firstRow, int endRo
         return false;
     const Place& place = *it;
     const std::size_t line = std::size_t(place.width) * 4;
+    if (std::size_t(image.bytesPerLine()) != line) return false;
     firstRow = std::clamp(firstRow, 0, place.height);
     endRow = std::clamp(endRow < 0 ? place.height : endRow, firstRow, place.height);
     // Whole bands are checked and copied.
     const int firstBand = firstRow / kBandRows, endBand = (endRow + kBandRows - 1) / kBandRows;
     for (int b = firstBand; b < endBand; ++b) {
         const int first = b * kBandRows, end = std::min(place.height, first + kBandRows);
-        const uchar* rows = data_ + place.offset + std::size_t(first) * line;
+        const std::size_t at = place.offset + std::size_t(first) * line;
         const std::size_t bytes = std::size_t(end - first) * line;
-        if (packChecksum(rows, bytes) != place.bands[std::size_t(b)]) return false;
-        if (std::size_t(image.bytesPerLine()) == line) {
-            std::memcpy(image.scanLine(first), rows, bytes);
-        } else {
-            for (int y = first; y < end; ++y) std::memcpy(image.scanLine(y), rows + std::size_t(y - first) * line, line);
+        if (!data_) {
+            // From the file straight into the picture, then checked there.
+            uchar* into = image.scanLine(first);
+            std::size_t got = 0;
+            while (got < bytes) {
+                const ssize_t n = ::pread(fd_, into + got, bytes - got, off_t(at + got));
+                if (n <= 0) return false;
+                got += std::size_t(n);
+            }
+            if (packChecksum(into, bytes) != place.bands[std::size_t(b)]) return false;
+            continue;
         }
+        const uchar* rows = data_ + at;
+        if (packChecksum(rows, bytes) != place.bands[std::size_t(b)]) return false;
+        std::memcpy(image.scanLine(first), rows, bytes);
     }
     return true;
 }
@@ -208,24 +233,15 @@ QImage RasterPack::image(const QString& key, int firstRow, int endRow) const
 {
     const auto it = index_.constFind(key);
     if (it == index_.constEnd()) return {};
-    // An image of its own (so a pixmap can take it over without a copy);
-    // the rows not filled are cleared, transparent.
-    QImage image(it->width, it->height, it->format);
-    if (image.isNull()) return {};
+    // Rows never filled stay as the allocator gave them: zero, transparent,
+    // and never touched (a strip's rows out of view cost nothing). A pixmap
+    // takes the image over as it is.
+    const std::size_t bytes = std::size_t(it->width) * std::size_t(it->height) * 4;
+    auto* buffer = static_cast<uchar*>(std::calloc(bytes, 1));
+    if (!buffer) return {};
+    QImage image(buffer, it->width, it->height, it->width * 4, it->format, std::free, buffer);
     image.setDevicePixelRatio(ratio_);
-    firstRow = std::clamp(firstRow, 0, it->height);
-    endRow = std::clamp(endRow < 0 ? it->height : endRow, firstRow, it->height);
-    if (firstRow == endRow) {
-        image.fill(0);
-        return image;
-    }
-    // Whole bands are filled.
-    const int top = firstRow / kBandRows * kBandRows;
-    const int bottom = std::min(it->height, (endRow + kBandRows - 1) / kBandRows * kBandRows);
-    const std::size_t line = std::size_t(image.bytesPerLine());
-    if (top > 0) std::memset(image.scanLine(0), 0, line * std::size_t(top));
-    if (bottom < it->height) std::memset(image.scanLine(bottom), 0, line * std::size_t(it->height - bottom));
-    if (!fill(image, key, top, bottom)) return {};
+    if (!fill(image, key, firstRow, endRow)) return {};
     return image;
 }
 

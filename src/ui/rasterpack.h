@@ -33,8 +33,8 @@ public:
     // nothing otherwise. An empty `stamp` accepts any.
     static std::optional<RasterPack> open(const uchar* data, std::size_t size, std::shared_ptr<void> owner,
                                           const QString& stamp, double ratio);
-    // The pack in a file, mapped; nothing when the file is missing or not
-    // such a pack.
+    // The pack in a file; nothing when the file is missing or not such a
+    // pack.
     static std::optional<RasterPack> openFile(const QString& path, const QString& stamp, double ratio);
 
     // The bytes of a pack of `entries` (and the pictures' own sizes).
@@ -66,7 +66,8 @@ private:
         std::vector<std::uint64_t> bands; // checksum of each band of kBandRows rows
     };
     std::shared_ptr<void> owner_;
-    const uchar* data_ = nullptr;
+    const uchar* data_ = nullptr; // the whole pack; null when its rows are read from fd_
+    int fd_ = -1;
     std::size_t size_ = 0;
     QString stamp_;
     double ratio_ = 1;
