@@ -368,6 +368,7 @@ int main(int argc, char** argv)
 
     struct Row {
         std::string scale;
+        double baselineMin = 0, beforeMin = 0, gameMin = 0;
         double baseline = 0, before = 0, game = 0, cold = 0, block = -1, blockCold = -1, work = -1, workCold = -1;
     };
     std::vector<Row> rows;
@@ -416,7 +417,12 @@ int main(int argc, char** argv)
         }
         row.baseline = median(plain);
         row.game = median(game);
-        if (!before.empty()) row.before = median(old);
+        row.baselineMin = *std::min_element(plain.begin(), plain.end());
+        row.gameMin = *std::min_element(game.begin(), game.end());
+        if (!before.empty()) {
+            row.before = median(old);
+            row.beforeMin = *std::min_element(old.begin(), old.end());
+        }
         rows.push_back(row);
     }
 
@@ -434,6 +440,18 @@ int main(int argc, char** argv)
         }
         std::printf("%-6s %10.1f %10s %10.1f %8s %7.2fx %14.1f %5.1f/%5.1f  %5.1f/%5.1f\n", r.scale.c_str(), r.baseline,
                     old, r.game, oldRatio, r.game / r.baseline, r.cold, r.blockCold, r.block, r.workCold, r.work);
+    }
+    // The quickest start of each: on a busy machine the least disturbed.
+    std::printf("\nquickest of the %d runs:\n%-6s %10s %10s %10s %8s %8s\n", runs, "scale", "plain ms",
+                before.empty() ? "" : "before ms", "game ms", "before/", "game/");
+    for (const Row& r : rows) {
+        char old[32] = "", oldRatio[32] = "";
+        if (!before.empty()) {
+            std::snprintf(old, sizeof old, "%.1f", r.beforeMin);
+            std::snprintf(oldRatio, sizeof oldRatio, "%.2fx", r.beforeMin / r.baselineMin);
+        }
+        std::printf("%-6s %10.1f %10s %10.1f %8s %7.2fx\n", r.scale.c_str(), r.baselineMin, old, r.gameMin, oldRatio,
+                    r.gameMin / r.baselineMin);
     }
     std::printf("(longest wait: the longest the window's thread did not answer in the %d s after the first frame;\n"
                 " longest work: the most processor time it spent in one such stretch; each at the first start / at\n"
