@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/cabinetview.h"
 #include "ui/session.h"
 #include "ui/settingsstore.h"
 #include "ui/singleinstance.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     if (claim == ui::SingleInstance::Claim::Handed) return 0;
     ui::prepareApplication();
     ui::Session session(ui::SettingsStore::defaultFolder());
+    session.window.view().pictures().setCacheFolder(ui::PictureCache::defaultCacheFolder());
     if (claim == ui::SingleInstance::Claim::Unanswered) {
         // Another copy plays on these records: this one says so in its own
         // window and ends without reading or writing them.

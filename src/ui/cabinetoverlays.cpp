@@ -298,6 +298,18 @@ bool CabinetPainter::prepareCelebration(double scale, double ratio)
     return ready;
 }
 
+bool CabinetPainter::prepareCelebrationPiece(double scale, double ratio)
+{
+    for (int which = 0; which < 4; ++which) {
+        const CachedLayer& cached = celebrationLayers_[which];
+        if (cached.pixmap.isNull() || cached.scale != scale || cached.ratio != ratio) {
+            celebrationLayer(which, scale, ratio);
+            return false;
+        }
+    }
+    return true;
+}
+
 void CabinetPainter::paintCelebration(QPainter& p, const ViewMapping& map, const machine::ShownParty& party)
 {
     const double t = celebrationMs_;

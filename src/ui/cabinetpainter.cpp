@@ -323,7 +323,9 @@ void CabinetPainter::paintPicture(QPainter& p, const Control& c, const std::stri
             p.drawImage(QRect(at, size), *instead);
             return;
         }
-        if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size));
+        // Only the part inside the clip is seen (a reel shows three cells of its strip).
+        const QRect seen = p.clipBoundingRect().toAlignedRect().intersected(QRect(at, size)).translated(-at);
+        if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size, !p.hasClipping() ? QRect() : seen.isEmpty() ? QRect(0, 0, 1, 1) : seen));
         else p.drawPixmap(at, pictures_.shaded(name, size, shade == Off ? PictureCache::Shade::Off
                                                                         : PictureCache::Shade::Down));
     };

@@ -60,6 +60,9 @@ public:
     // Draws the celebration's still parts ahead, so its first frame comes
     // as quickly as the others; whether they were ready for this scale.
     bool prepareCelebration(double scale, double ratio);
+    // The same, one still part at a time: draws the next one not yet ready
+    // for this scale; whether all are ready (nothing was left to draw).
+    bool prepareCelebrationPiece(double scale, double ratio);
 
     // The window twips that the overlays and the celebration may cover.
     static machine::Rect overlayArea();

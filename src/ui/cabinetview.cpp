@@ -82,14 +82,28 @@ void CabinetView::paintEvent(QPaintEvent* event)
     painter_.setCelebrationClock(celebration_.elapsedMs());
     painter_.paint(p, model_, map_, event->rect());
     paintFocusRing(p);
-    if (paints_ == 1) emit firstFramePainted();
-    // While the window idles after this frame, the celebration's still parts
-    // are drawn for this size, so a big win starts without a hitch.
+    if (paints_ == 1) {
+        pictures_.firstFrameShown();
+        emit firstFramePainted();
+    }
+    // While the window idles after this frame, what the first frame left
+    // over and the celebration's still parts are drawn for this size, a
+    // piece at a time, so a big win starts without a hitch and the window
+    // answers throughout.
     const QPointF size(map_.scale, devicePixelRatioF());
     if (preparedFor_ != size) {
         preparedFor_ = size;
-        QTimer::singleShot(0, this, [this] { painter_.prepareCelebration(map_.scale, devicePixelRatioF()); });
+        QTimer::singleShot(0, this, &CabinetView::settleStep);
     }
+}
+
+void CabinetView::settleStep()
+{
+    if (pictures_.finishStep() ||
+        !painter_.prepareCelebrationPiece(preparedFor_.x(), preparedFor_.y()))
+        QTimer::singleShot(0, this, &CabinetView::settleStep);
+    else
+        emit settled();
 }
 
 machine::Control* CabinetView::controlAt(QPointF viewPoint) const

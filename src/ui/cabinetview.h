@@ -74,6 +74,8 @@ public:
 
 signals:
     void firstFramePainted();
+    // What the first frame left over is done.
+    void settled();
     // Something the machine did, told to assistive technology.
     void announced(const QString& text);
 
@@ -93,6 +95,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // One piece of the work after the first frame; again at the next idle
+    // moment while more remains.
+    void settleStep();
     bool over(const machine::Control& c, QPointF viewPoint) const;
     void updateMapping();
     void afterInput();

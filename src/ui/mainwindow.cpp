@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "core/vorel.h"
 #include "ui/cabinetview.h"
@@ -19,14 +20,21 @@ namespace ui {
 
 namespace {
 
-QIcon gameIcon(PictureCache& pictures)
-{
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) icon.addPixmap(pictures.pixmap("icon", QSize(size, size)));
-    return icon;
-}
+constexpr int kIconSizes[] = {16, 32, 48, 64};
 
 } // namespace
+
+void MainWindow::addIconSize(std::size_t index)
+{
+    const int size = kIconSizes[index];
+    icon_.addPixmap(view_->pictures().pixmap("icon", QSize(size, size)));
+    if (index + 1 < std::size(kIconSizes)) {
+        QTimer::singleShot(0, this, [this, index] { addIconSize(index + 1); });
+        return;
+    }
+    QGuiApplication::setWindowIcon(icon_);
+    setWindowIcon(icon_);
+}
 
 MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
     : QMainWindow(parent), model_(model), view_(new CabinetView(model, this))
@@ -57,10 +65,11 @@ MainWindow::MainWindow(machine::vorel& model, QWidget* parent)
         if (item == &model_.mnuabout) action->setShortcut(QKeySequence(Qt::Key_F4));
         menu_.emplace_back(item, action);
     }
-    // The game's icon, for this window and the message boxes it opens.
-    const QIcon icon = gameIcon(view_->pictures());
-    QGuiApplication::setWindowIcon(icon);
-    setWindowIcon(icon);
+    // The game's icon, for this window and the message boxes it opens, once
+    // the cabinet is on the screen, a size at a time: nothing in the window
+    // waits for it.
+    connect(view_, &CabinetView::firstFramePainted, this, [this] { QTimer::singleShot(0, this, [this] { addIconSize(0); }); },
+            Qt::SingleShotConnection);
     syncForm();
     view_->setFocus();
 }

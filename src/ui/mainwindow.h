@@ -4,7 +4,9 @@
 // process) instead of closing.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
+#include <cstddef>
 #include <vector>
 
 namespace machine {
@@ -39,6 +41,9 @@ protected:
 
 private:
     void syncForm();
+    // Adds the icon's size `index` and the next one at the next idle moment;
+    // with the last, the icon is the window's.
+    void addIconSize(std::size_t index);
 
     machine::vorel& model_;
     CabinetView* view_;
@@ -50,6 +55,7 @@ private:
     bool largeScreen_ = false;
     int focusRequests_ = 0;
     bool formVisible_ = false; // as last mirrored; the window is first shown by start-up
+    QIcon icon_;
 };
 
 } // namespace ui
