@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <memory>
@@ -142,9 +141,9 @@ TEST_F(HistoryWindow, SavesTheChartWhereThePlayerSaysAndSaysWhenItCannot)
 
     answer = out.filePath(QStringLiteral("missing/chart.svg"));
     QString told;
-    answerNextModal<QMessageBox>([&](QMessageBox* box) {
+    answerNextModal<ui::GameBox>([&](ui::GameBox* box) {
         told = box->text();
-        box->accept();
+        box->button(machine::MessageAnswer::Ok)->click();
     });
     dialog->exportChart();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(answer))) << told.toStdString();

@@ -1,5 +1,6 @@
 // Driving a fresh game into each state and grabbing its window.
 #include "shots.h"
+#include "boxshots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -252,15 +253,16 @@ Shot shoot(const QString& name)
 
 QStringList shotNames()
 {
-    return {QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
+    return QStringList{QStringLiteral("start"),   QStringLiteral("win"),      QStringLiteral("bigwin"),
             QStringLiteral("gamble"),  QStringLiteral("feature"),  QStringLiteral("nomoney"),
             QStringLiteral("review"),  QStringLiteral("options"),  QStringLiteral("paytable"),
-            QStringLiteral("about"),   QStringLiteral("large")};
+            QStringLiteral("about"),   QStringLiteral("large")} +
+           boxShotNames();
 }
 
 Shot takeShot(const QString& name)
 {
-    Shot s = shoot(name);
+    Shot s = boxShotNames().contains(name) ? boxShot(name) : shoot(name);
     if (s.problem.isEmpty() && !s.image.isNull()) {
         // A picture of one colour is no picture.
         const QImage small = s.image.scaled(32, 32);
