@@ -38,7 +38,7 @@ constexpr QColor kPaleGold(244, 210, 122);
 constexpr QColor kPanel(3, 24, 52, 225);
 constexpr QColor kPanelEdge(91, 134, 184);
 constexpr QColor kText(207, 227, 255);
-constexpr QColor kDim(130, 160, 200);
+constexpr QColor kDim(196, 214, 236);
 constexpr QColor kGain(120, 230, 140);
 constexpr QColor kLoss(255, 120, 110);
 constexpr QColor kWarning(255, 150, 90);
