@@ -107,10 +107,10 @@ std::string suitPicture(int suit)
     return "imagelistcards/" + std::to_string(suit + 5);
 }
 
-void panel(QPainter& p, const QRectF& r)
+void panel(QPainter& p, const QRectF& r, bool opaque = false)
 {
     p.setPen(QPen(kPanelEdge, 1));
-    p.setBrush(kPanel);
+    p.setBrush(opaque ? QColor(kPanel.rgb()) : kPanel);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     p.setBrush(Qt::NoBrush);
 }
@@ -361,7 +361,8 @@ void paintCreditChart(QPainter& p, const QRectF& area, const std::vector<std::in
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    panel(p, area);
+    // Opaque, so that the file shows what the window does on any ground.
+    panel(p, area, true);
     const QRectF inner = area.adjusted(10, 6, -10, -6);
     p.setFont(lettering(14, true));
     p.setPen(kPaleGold);
@@ -489,6 +490,7 @@ QByteArray HistoryDialog::chartSvg() const
     QBuffer svg;
     QSvgGenerator generator;
     generator.setOutputDevice(&svg);
+    generator.setResolution(96); // one of its pixels a CSS pixel
     generator.setSize(kChartArea.size());
     generator.setViewBox(QRect(QPoint(0, 0), kChartArea.size()));
     generator.setTitle(chartTitle());
