@@ -17,7 +17,7 @@ PayTableDialog::PayTableDialog(machine::vorel& main, MainWindow& mainWindow, Pic
     setWindowTitle(QStringLiteral("VOREL PAYTABLE"));
     setFixedSize(machine::kSheetWidth, machine::kSheetHeight);
     auto* button = new PieceButton(QStringLiteral("Close Paytable"), pictures_, this);
-    button->setGeometry(246, 12, 140, 28);
+    button->setGeometry(248, 12, 116, 28);
     connect(button, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
