@@ -37,6 +37,10 @@ struct MessageBoxRequest {
     MessageIcon icon = MessageIcon::Information;
     MessageButtons buttons = MessageButtons::Ok;
     MessageAnswer defaultButton = MessageAnswer::Ok;
+    // What the Yes and No buttons say they do ("Try again", "Quit without
+    // saving"); empty: Yes and No.
+    std::string yesCaption;
+    std::string noCaption;
 };
 
 // The secondary windows that hang off the main one.

@@ -89,8 +89,10 @@ void vorel::saveForExit()
             for (int i = 0; i < kTimerCount; ++i) timer(static_cast<TimerId>(i)).stop();
             timersStopped = true;
         }
-        const MessageBoxRequest ask = failureBox(
-            platform_, "Try again?\rNo quits anyway, and what was not saved is lost.", MessageButtons::YesNo);
+        MessageBoxRequest ask = failureBox(
+            platform_, "Try again? Quitting without saving loses what was not saved.", MessageButtons::YesNo);
+        ask.yesCaption = "Try again";
+        ask.noCaption = "Quit without saving";
         if (messageBox(ask) != MessageAnswer::Yes) return;
     }
 }

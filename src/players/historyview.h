@@ -1,8 +1,7 @@
 // What the history window shows, made when it opens: the player's last ten
 // games newest first, each with the symbols of its 5 x 3 window and the
 // paylines that paid; the meters and whether they balance; this run's time
-// and net result; and the credit after each of the last 500 games, with its
-// chart as SVG text for saving.
+// and net result; and the credit after each of the last 500 games.
 #pragma once
 
 #include <array>
@@ -45,9 +44,5 @@ std::int64_t playedNet(const Meters& from, const Meters& to);
 
 HistoryView historyView(const std::string& player, std::int64_t credit, const Meters& meters, const History& history,
                         std::int64_t runSeconds, std::int64_t runNet);
-
-// The credit over the games as an SVG line chart, `width` x `height` pixels.
-std::string creditChartSvg(const std::vector<std::int64_t>& credits, const std::string& title, int width = 720,
-                           int height = 320);
 
 } // namespace machine

@@ -251,6 +251,8 @@ void frmvoreloptions::Btndeletedetails_Click()
     ask.icon = MessageIcon::Critical;
     ask.buttons = MessageButtons::YesNo;
     ask.defaultButton = MessageAnswer::No;
+    ask.yesCaption = "Delete details";
+    ask.noCaption = "Keep them";
     if (main_.messageBox(ask) != MessageAnswer::Yes) {
         Form_QueryUnload();
         return;

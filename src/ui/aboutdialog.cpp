@@ -33,10 +33,10 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
 
     // The keys, for a player without a mouse.
     auto* keys = new QLabel(this);
-    keys->setGeometry(12, 66, 5730 / 15 - 24, 78);
+    keys->setGeometry(12, 62, 5730 / 15 - 24, 104);
     keys->setTextFormat(Qt::PlainText);
     keys->setWordWrap(true);
-    keys->setFont(windowFont(10.5, false));
+    keys->setFont(windowFont(kSmallestLettering, false));
     QPalette white = keys->palette();
     white.setColor(QPalette::WindowText, QColor(255, 255, 255));
     keys->setPalette(white);
@@ -47,7 +47,7 @@ AboutDialog::AboutDialog(machine::vorel& main, MainWindow& mainWindow, PictureCa
     keys->setAccessibleName(keys->text());
 
     auto* ok = new PieceButton(QStringLiteral("OK"), pictures, this);
-    ok->setGeometry(288, 24, 84, 23);
+    ok->setGeometry(280, 20, 92, 28);
     ok->setFocus();
     connect(ok, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
 }

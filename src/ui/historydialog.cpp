@@ -7,13 +7,15 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
-#include <QPushButton>
+#include <QBuffer>
+#include <QKeyEvent>
+#include <QSvgGenerator>
 #include <QSaveFile>
 #include <QScrollArea>
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <functional>
 
@@ -21,21 +23,22 @@
 #include "paylineview/paylinedrawing.h"
 #include "reels/paylines.h"
 #include "ui/fonts.h"
+#include "ui/gamebox.h"
 #include "ui/picturecache.h"
+#include "ui/piecewidgets.h"
 
 namespace ui {
 
 namespace {
 
 // The cabinet's sea and brass.
-constexpr QColor kSeaTop(8, 40, 84);
 constexpr QColor kSeaBottom(2, 14, 36);
 constexpr QColor kGold(215, 170, 60);
 constexpr QColor kPaleGold(244, 210, 122);
 constexpr QColor kPanel(3, 24, 52, 225);
 constexpr QColor kPanelEdge(91, 134, 184);
 constexpr QColor kText(207, 227, 255);
-constexpr QColor kDim(130, 160, 200);
+constexpr QColor kDim(196, 214, 236);
 constexpr QColor kGain(120, 230, 140);
 constexpr QColor kLoss(255, 120, 110);
 constexpr QColor kWarning(255, 150, 90);
@@ -58,10 +61,7 @@ constexpr double kCardGap = 6;
 
 QFont lettering(int pixels, bool bold = false)
 {
-    machine::Look look;
-    look.font = "Comic Sans MS";
-    look.bold = bold;
-    return cabinetFont(look, pixels);
+    return windowFont(std::max<double>(pixels, kSmallestLettering), bold);
 }
 
 QColor qcolour(machine::Colour c)
@@ -107,10 +107,10 @@ std::string suitPicture(int suit)
     return "imagelistcards/" + std::to_string(suit + 5);
 }
 
-void panel(QPainter& p, const QRectF& r)
+void panel(QPainter& p, const QRectF& r, bool opaque = false)
 {
     p.setPen(QPen(kPanelEdge, 1));
-    p.setBrush(kPanel);
+    p.setBrush(opaque ? QColor(kPanel.rgb()) : kPanel);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     p.setBrush(Qt::NoBrush);
 }
@@ -152,6 +152,15 @@ private:
     bool used_ = false;
 };
 
+// Black or white, whichever stands out more on `ground`.
+QColor inkOn(QColor ground)
+{
+    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double l = 0.2126 * channel(ground.redF()) + 0.7152 * channel(ground.greenF()) +
+                     0.0722 * channel(ground.blueF());
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 // A payline's number on its own colour, like the cabinet's markers.
 void lineChip(QPainter& p, QRectF r, int line)
 {
@@ -161,8 +170,8 @@ void lineChip(QPainter& p, QRectF r, int line)
     p.setBrush(colour);
     p.drawRoundedRect(chip, 5, 5);
     p.setBrush(Qt::NoBrush);
-    p.setFont(lettering(11, true));
-    p.setPen(colour.lightness() > 130 ? Qt::black : Qt::white);
+    p.setFont(lettering(12, true));
+    p.setPen(inkOn(colour));
     p.drawText(chip, Qt::AlignCenter, QString::number(line));
 }
 
@@ -180,7 +189,7 @@ void cardChip(QPainter& p, QRectF r, const machine::GambleCard& card, PictureCac
     if (card.bet == 'R' || card.bet == 'B') {
         const bool red = card.bet == 'R';
         const QString word = red ? QStringLiteral("RED") : QStringLiteral("BLACK");
-        p.setFont(lettering(11, true));
+        p.setFont(lettering(12, true));
         p.setPen(red ? QColor(200, 20, 40) : QColor(10, 10, 20));
         const double w = QFontMetricsF(p.font()).horizontalAdvance(word);
         p.drawText(QRectF(x, chip.top(), w, chip.height()), Qt::AlignVCenter, word);
@@ -190,7 +199,7 @@ void cardChip(QPainter& p, QRectF r, const machine::GambleCard& card, PictureCac
         x += suit.width() + 3;
     }
     p.setPen(QColor(60, 70, 90));
-    p.setFont(lettering(11));
+    p.setFont(lettering(12));
     p.drawText(QRectF(x, chip.top(), 12, chip.height()), Qt::AlignCenter, QStringLiteral("\u2192"));
     x += 13;
     p.drawPixmap(QPointF(x, top), pictures.pixmap(suitPicture(card.card), suit));
@@ -204,7 +213,7 @@ double cardChipWidth(const machine::GambleCard& card)
 {
     double bet = 13;
     if (card.bet == 'R' || card.bet == 'B')
-        bet = QFontMetricsF(lettering(11, true))
+        bet = QFontMetricsF(lettering(12, true))
                   .horizontalAdvance(card.bet == 'R' ? QStringLiteral("RED") : QStringLiteral("BLACK"));
     return 4 + bet + 3 + 13 + 13 + 4 + 32;
 }
@@ -346,7 +355,76 @@ private:
 };
 
 // The credit after each game, oldest to newest, scaled to what it spans so
-// that a change of a few credits on a large credit still shows.
+// that a change of a few credits on a large credit still shows; drawn in
+// `area`. The window and the exported file both draw it with this.
+void paintCreditChart(QPainter& p, const QRectF& area, const std::vector<std::int64_t>& credits)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Opaque, so that the file shows what the window does on any ground.
+    panel(p, area, true);
+    const QRectF inner = area.adjusted(10, 6, -10, -6);
+    p.setFont(lettering(14, true));
+    p.setPen(kPaleGold);
+    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("CREDIT"));
+    p.setFont(lettering(12));
+    p.setPen(kDim);
+    const QString span = credits.size() == 1 ? QStringLiteral("the last game")
+                                              : QStringLiteral("the last %1 games").arg(credits.size());
+    if (credits.empty()) {
+        p.drawText(inner, Qt::AlignCenter, QStringLiteral("No games played yet."));
+        return;
+    }
+    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignRight | Qt::AlignVCenter, span);
+
+    const auto [lowest, highest] = std::minmax_element(credits.begin(), credits.end());
+    const double margin = std::max<double>(2.0, double(*highest - *lowest) * 0.08);
+    const double low = double(*lowest) - margin, high = double(*highest) + margin;
+    const QFont small = lettering(12);
+    const double labels = std::max(QFontMetricsF(small).horizontalAdvance(amount(*highest)),
+                                   QFontMetricsF(small).horizontalAdvance(amount(*lowest))) + 8;
+    const QRectF plot(inner.left() + labels, inner.top() + 26, inner.width() - labels - 4, inner.height() - 30);
+    const auto y = [&](std::int64_t c) { return plot.bottom() - plot.height() * (double(c) - low) / (high - low); };
+    const auto x = [&](std::size_t i) {
+        return credits.size() < 2 ? plot.center().x()
+                                   : plot.left() + plot.width() * double(i) / double(credits.size() - 1);
+    };
+
+    // The highest and lowest credit, marked across the plot.
+    p.setFont(small);
+    for (const std::int64_t mark : {*highest, *lowest}) {
+        p.setPen(QPen(QColor(91, 134, 184, 150), 1, Qt::DashLine));
+        p.drawLine(QPointF(plot.left(), y(mark)), QPointF(plot.right(), y(mark)));
+        p.setPen(kText);
+        p.drawText(QRectF(inner.left(), y(mark) - 8, labels - 5, 16), Qt::AlignRight | Qt::AlignVCenter,
+                   amount(mark));
+        if (*highest == *lowest) break;
+    }
+    p.setPen(QPen(kPanelEdge, 1));
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawLine(plot.topLeft(), plot.bottomLeft());
+
+    QPolygonF line;
+    for (std::size_t i = 0; i < credits.size(); ++i) line << QPointF(x(i), y(credits[i]));
+    if (line.size() > 1) {
+        QPolygonF under = line;
+        under << QPointF(line.back().x(), plot.bottom()) << QPointF(line.front().x(), plot.bottom());
+        QLinearGradient fill(0, plot.top(), 0, plot.bottom());
+        fill.setColorAt(0, QColor(244, 210, 122, 110));
+        fill.setColorAt(1, QColor(244, 210, 122, 10));
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(under);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(kPaleGold, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(line);
+    }
+    p.setPen(QPen(kSeaBottom, 1.5));
+    p.setBrush(kPaleGold);
+    p.drawEllipse(line.back(), 3.5, 3.5);
+}
+
 class CreditChart : public QWidget {
 public:
     CreditChart(const std::vector<std::int64_t>& credits, QWidget* parent) : QWidget(parent), credits_(credits) {}
@@ -355,90 +433,12 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        panel(p, rect());
-        const QRectF inner = QRectF(rect()).adjusted(10, 6, -10, -6);
-        p.setFont(lettering(14, true));
-        p.setPen(kPaleGold);
-        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("CREDIT"));
-        p.setFont(lettering(12));
-        p.setPen(kDim);
-        const QString span = credits_.size() == 1 ? QStringLiteral("the last game")
-                                                  : QStringLiteral("the last %1 games").arg(credits_.size());
-        if (credits_.empty()) {
-            p.drawText(inner, Qt::AlignCenter, QStringLiteral("No games played yet."));
-            return;
-        }
-        p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignRight | Qt::AlignVCenter, span);
-
-        const auto [lowest, highest] = std::minmax_element(credits_.begin(), credits_.end());
-        const double margin = std::max<double>(2.0, double(*highest - *lowest) * 0.08);
-        const double low = double(*lowest) - margin, high = double(*highest) + margin;
-        const QFont small = lettering(11);
-        const double labels = std::max(QFontMetricsF(small).horizontalAdvance(amount(*highest)),
-                                       QFontMetricsF(small).horizontalAdvance(amount(*lowest))) + 8;
-        const QRectF plot(inner.left() + labels, inner.top() + 26, inner.width() - labels - 4, inner.height() - 30);
-        const auto y = [&](std::int64_t c) { return plot.bottom() - plot.height() * (double(c) - low) / (high - low); };
-        const auto x = [&](std::size_t i) {
-            return credits_.size() < 2 ? plot.center().x()
-                                       : plot.left() + plot.width() * double(i) / double(credits_.size() - 1);
-        };
-
-        // The highest and lowest credit, marked across the plot.
-        p.setFont(small);
-        for (const std::int64_t mark : {*highest, *lowest}) {
-            p.setPen(QPen(QColor(91, 134, 184, 150), 1, Qt::DashLine));
-            p.drawLine(QPointF(plot.left(), y(mark)), QPointF(plot.right(), y(mark)));
-            p.setPen(kText);
-            p.drawText(QRectF(inner.left(), y(mark) - 8, labels - 5, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       amount(mark));
-            if (*highest == *lowest) break;
-        }
-        p.setPen(QPen(kPanelEdge, 1));
-        p.drawLine(plot.bottomLeft(), plot.bottomRight());
-        p.drawLine(plot.topLeft(), plot.bottomLeft());
-
-        QPolygonF line;
-        for (std::size_t i = 0; i < credits_.size(); ++i) line << QPointF(x(i), y(credits_[i]));
-        if (line.size() > 1) {
-            QPolygonF area = line;
-            area << QPointF(line.back().x(), plot.bottom()) << QPointF(line.front().x(), plot.bottom());
-            QLinearGradient fill(0, plot.top(), 0, plot.bottom());
-            fill.setColorAt(0, QColor(244, 210, 122, 110));
-            fill.setColorAt(1, QColor(244, 210, 122, 10));
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill);
-            p.drawPolygon(area);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(kPaleGold, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawPolyline(line);
-        }
-        p.setPen(QPen(kSeaBottom, 1.5));
-        p.setBrush(kPaleGold);
-        p.drawEllipse(line.back(), 3.5, 3.5);
+        paintCreditChart(p, rect(), credits_);
     }
 
 private:
     const std::vector<std::int64_t>& credits_;
 };
-
-QPushButton* button(const QString& caption, QRect where, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setGeometry(where);
-    b->setFont(lettering(14, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #f4d27a; border: 2px solid #d7aa3c; border-radius: 10px;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1f62a8, stop:0.5 #0f3f7a, stop:1 #082a56); }"
-        "QPushButton:hover { color: #ffe49a; border-color: #f0c860;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a74c0, stop:0.5 #164c8e, stop:1 #0b3466); }"
-        "QPushButton:pressed { background: #06234a; }"
-        "QPushButton:focus { border-color: #ffe49a; }"));
-    return b;
-}
 
 const char* const kScrollStyle =
     "QScrollArea { background: transparent; border: none; }"
@@ -471,13 +471,13 @@ HistoryDialog::HistoryDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     chart_ = new CreditChart(view_.credits, this);
     chart_->setGeometry(kChartArea);
 
-    auto* save = button(QStringLiteral("Export chart\u2026"), kExportButton, this);
-    save->setAutoDefault(false);
-    connect(save, &QPushButton::clicked, this, [this] { exportChart(); });
-    auto* close = button(QStringLiteral("Close"), kCloseButton, this);
-    close->setDefault(true);
-    close->setFocus();
-    connect(close, &QPushButton::clicked, this, [this] { closeThroughMachine(); });
+    auto* save = new PieceButton(QStringLiteral("Export chart\u2026"), pictures_, this);
+    save->setGeometry(kExportButton);
+    connect(save, &QAbstractButton::clicked, this, [this] { exportChart(); });
+    close_ = new PieceButton(QStringLiteral("Close"), pictures_, this);
+    close_->setGeometry(kCloseButton);
+    close_->setFocus();
+    connect(close_, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
 QString HistoryDialog::chartTitle() const
@@ -485,10 +485,38 @@ QString HistoryDialog::chartTitle() const
     return QStringLiteral("Credit of %1").arg(QString::fromStdString(view_.player));
 }
 
+QByteArray HistoryDialog::chartSvg() const
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setResolution(96); // one of its pixels a CSS pixel
+    generator.setSize(kChartArea.size());
+    generator.setViewBox(QRect(QPoint(0, 0), kChartArea.size()));
+    generator.setTitle(chartTitle());
+    generator.setDescription(QStringLiteral("The credit after each of the last %1 games").arg(view_.credits.size()));
+    QPainter p(&generator);
+    paintCreditChart(p, QRectF(QPointF(0, 0), kChartArea.size()), view_.credits);
+    p.end();
+    return svg.data();
+}
+
+void HistoryDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return presses the button in focus, Close when none is.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        auto* focused = qobject_cast<PieceButton*>(focusWidget());
+        (focused ? focused : close_)->click();
+        return;
+    }
+    MachineDialog::keyPressEvent(event);
+}
+
 QString HistoryDialog::saveChart(const QString& path) const
 {
     QSaveFile file(path);
-    const QByteArray svg = QByteArray::fromStdString(machine::creditChartSvg(view_.credits, chartTitle().toStdString()));
+    const QByteArray svg = chartSvg();
     if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.commit()) {
         const QString why = file.errorString();
         return why.isEmpty() ? QStringLiteral("The file could not be written.") : why;
@@ -507,9 +535,13 @@ void HistoryDialog::exportChart()
     if (!self || path.isEmpty()) return;
     const QString why = saveChart(path);
     if (why.isEmpty()) return;
-    QMessageBox::warning(this, QStringLiteral("Export chart"),
-                         QStringLiteral("The chart could not be saved as %1.\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), why));
+    machine::MessageBoxRequest told;
+    told.title = "Export chart";
+    told.text = QStringLiteral("The chart could not be saved as %1.\r\r%2")
+                    .arg(QDir::toNativeSeparators(path), why)
+                    .toStdString();
+    told.icon = machine::MessageIcon::Exclamation;
+    GameBox(told, this).ask();
 }
 
 void HistoryDialog::paintEvent(QPaintEvent*)
@@ -517,12 +549,7 @@ void HistoryDialog::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient sea(0, 0, 0, kHeight);
-    sea.setColorAt(0, kSeaTop);
-    sea.setColorAt(1, kSeaBottom);
-    p.fillRect(rect(), sea);
-    p.setPen(QPen(kGold, 2));
-    p.drawRoundedRect(QRectF(3, 3, kWidth - 6, kHeight - 6), 10, 10);
+    paintWindowSea(p, rect());
 
     // The heading: whose history, and this run.
     p.setFont(lettering(24, true));

@@ -4,12 +4,14 @@
 // be saved as an SVG file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
 #include "players/historyview.h"
 #include "ui/machinedialog.h"
 
+class QAbstractButton;
 class QWidget;
 
 namespace ui {
@@ -29,6 +31,8 @@ public:
     void setFileQuestion(FileQuestion ask) { ask_ = std::move(ask); }
     // Writes the chart to `path`: empty when it did, else why it did not.
     QString saveChart(const QString& path) const;
+    // The chart as an SVG picture: the one on screen, drawn by the same hand.
+    QByteArray chartSvg() const;
 
     // The games as listed, newest first, and the chart as shown.
     QWidget* gamesList() const { return games_; }
@@ -37,6 +41,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString chartTitle() const;
@@ -45,6 +50,7 @@ private:
     PictureCache& pictures_;
     QWidget* games_ = nullptr;
     QWidget* chart_ = nullptr;
+    QAbstractButton* close_ = nullptr;
     FileQuestion ask_;
 };
 

@@ -1,7 +1,6 @@
 // The options window's widgets and their wiring to the model.
 #include "ui/optionsdialog.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -18,7 +17,21 @@ namespace {
 // Twips to pixels.
 int px(int twips) { return (twips + 7) / 15; }
 
-QRect place(int left, int top, int width, int height) { return {px(left), px(top), px(width), px(height)}; }
+// Frames stacked down a column, each as high as asked, a gap between.
+class Column {
+public:
+    explicit Column(QRect area) : area_(area), top_(area.top()) {}
+    QRect take(int height)
+    {
+        const QRect r(area_.left(), top_, area_.width(), height);
+        top_ += height + 4;
+        return r;
+    }
+
+private:
+    QRect area_;
+    int top_;
+};
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -49,7 +62,7 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
     : MachineDialog(main, mainWindow, machine::WindowId::Options, parent), pictures_(pictures)
 {
     setFixedSize(px(8580), px(4890));
-    setFont(windowFont(11));
+    setFont(windowFont(12));
     const auto frame = [&](QWidget* parent, const char* title, QRect where, bool inner) {
         auto* f = new PieceFrame(QString::fromLatin1(title), inner, pictures_, parent);
         f->setGeometry(where);
@@ -65,13 +78,16 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
         b->setGeometry(where);
         return b;
     };
-    auto* framemain = frame(this, "Vorel Options", place(0, 120, 8595, 4815), false);
+    auto* framemain = frame(this, "Vorel Options", QRect(0, 4, width(), height() - 4), false);
 
-    // The label runs under the name box: its first words keep left of it.
-    lblplayername_ = label(framemain, place(240, 360, 4200, 255));
-    lblplayername_->setLeftRoom(px(1750 - 240) - 5);
+    // The player's column: the name, the six players and their statistics,
+    // the screen size, and the two buttons clear of the window's edge.
+    constexpr int kLeft = 12, kColumn = 368;
+    // The label runs along the name box: its first words keep left of it.
+    lblplayername_ = label(framemain, QRect(kLeft, 26, kColumn, 26));
+    lblplayername_->setLeftRoom(122);
     player1_ = new QLineEdit(framemain);
-    player1_->setGeometry(place(1750, 240, 1455, 375));
+    player1_->setGeometry(kLeft + 124, 26, 164, 26);
     dressLineEdit(*player1_);
     player1_->setAccessibleName(QStringLiteral("Player name"));
     connect(player1_, &QLineEdit::textEdited, this, [this](const QString& t) { model().player1 = t.toStdString(); });
@@ -79,69 +95,65 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
         model().player1 = player1_->text().toStdString();
         forward([this] { model().player1_KeyPress(13); });
     });
-    lblcurrentplayer_ = label(framemain, place(100, 720, 3375, 300), kRed);
+    lblcurrentplayer_ = label(framemain, QRect(kLeft, 56, kColumn, 20), kRed);
     lblcurrentplayer_->setGapRule(false);
 
     for (int i = 0; i < machine::kPlayerSlots; ++i) {
-        machine_[static_cast<std::size_t>(i)] = option(framemain, place(100, 1200 + 360 * i, 1500, 300));
+        machine_[static_cast<std::size_t>(i)] = option(framemain, QRect(kLeft, 80 + 20 * i, 184, 19));
         connect(machine_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().machine_Click(i + 1); }); });
     }
     for (int k = 0; k < 7; ++k)
-        statistics_[static_cast<std::size_t>(k)] =
-            label(framemain, place(k == 6 ? 2010 : 2000, 1200 + 360 * k, 2500, 300), kDarkBlue);
+        statistics_[static_cast<std::size_t>(k)] = label(framemain, QRect(kLeft + 190, 80 + 18 * k, 178, 18), kDarkBlue);
 
-    auto* del = button(framemain, "Delete Current Player", place(195, 3750, 4335, 430));
+    auto* screen = frame(framemain, "Screen Size", QRect(kLeft, 202, kColumn, 68), true);
+    auto* original = button(screen, "Origonal Screen Size", QRect(6, 17, 176, 25));
+    connect(original, &QAbstractButton::clicked, this, [this] { forward([this] { model().cmdorigonal_Click(); }); });
+    auto* large = button(screen, "Large Size 800X600", QRect(186, 17, 176, 25));
+    connect(large, &QAbstractButton::clicked, this, [this] { forward([this] { model().cmdlargescreen_Click(); }); });
+    auto* note = label(screen, QRect(10, 44, kColumn - 20, 20), kRed);
+    note->setGapRule(false);
+    note->setCaption(text(model().Text1).simplified());
+
+    auto* del = button(framemain, "Delete Current Player", QRect(kLeft, 278, 170, 28));
     connect(del, &QAbstractButton::clicked, this, [this] { forward([this] { model().Btndeletedetails_Click(); }); });
-    auto* ok = button(framemain, "O.K. Close and save changes", place(180, 4280, 4335, 430));
+    auto* ok = button(framemain, "O.K. Close and save changes", QRect(kLeft + 176, 278, kColumn - 176, 28));
     connect(ok, &QAbstractButton::clicked, this, [this] { forward([this] { model().btnokplayer_Click(); }); });
 
-    auto* counter = frame(framemain, "Win Counter", place(4710, 330, 1600, 930), true);
+    // The settings' column: one frame under the other, each taking the
+    // height it needs; the room left below takes one more row.
+    Column settings(QRect(kLeft + kColumn + 12, 20, width() - (kLeft + kColumn + 12) - 10, height() - 24));
+    auto* counter = frame(framemain, "Win Counter", settings.take(44), true);
     for (int i = 0; i < 2; ++i) {
-        wincounter_[static_cast<std::size_t>(i)] = option(counter, place(105, i == 0 ? 285 : 600, 1200, 250));
+        wincounter_[static_cast<std::size_t>(i)] = option(counter, QRect(8 + 78 * i, 18, 74, 20));
         connect(wincounter_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().wincounter_Click(i + 1); }); });
     }
-    auto* sound = frame(framemain, "toggle sound", place(4710, 1380, 1600, 1020), true);
+    auto* sound = frame(framemain, "toggle sound", settings.take(44), true);
     for (int i = 0; i < 2; ++i) {
-        sounds_[static_cast<std::size_t>(i)] = option(sound, place(i == 0 ? 105 : 120, i == 0 ? 375 : 630, 1200, 250));
+        sounds_[static_cast<std::size_t>(i)] = option(sound, QRect(8 + 78 * i, 18, 74, 20));
         connect(sounds_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().sounds_Click(i + 1); }); });
     }
-    auto* speed = frame(framemain, "Reel Speed", place(4710, 2350, 3690, 1335), true);
+    auto* speed = frame(framemain, "Reel Speed", settings.take(80), true);
     for (int i = 0; i < static_cast<int>(setspeed_.size()); ++i) {
-        setspeed_[static_cast<std::size_t>(i)] = option(speed, place(120 + 600 * i, 360, 600, 300));
+        setspeed_[static_cast<std::size_t>(i)] = option(speed, QRect(6 + 32 * i, 18, 32, 20));
         connect(setspeed_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().setspeed_Click(i); }); });
     }
-    auto* fastslow = label(speed, place(120, 720, 2895, 255));
+    auto* fastslow = label(speed, QRect(8, 39, speed->width() - 16, 18));
     fastslow->setCaption(text(model().fastslow));
-    speedlab_ = label(speed, place(135, 960, 2535, 270), kBlue);
+    speedlab_ = label(speed, QRect(8, 57, speed->width() - 16, 18), kBlue);
     speedlab_->setGapRule(false);
 
-    auto* payout = frame(framemain, "Payout %", place(4740, 3700, 3660, 735), true);
-    const int payoutLeft[] = {120, 1200, 1920};
-    const int payoutWidth[] = {1080, 720, 1700};
-    static_assert(std::size(payoutLeft) == machine::kPayoutLevels.size());
+    auto* payout = frame(framemain, "Payout %", settings.take(64), true);
+    const QRect payoutPlace[] = {QRect(6, 18, 84, 20), QRect(92, 18, 70, 20), QRect(6, 39, 150, 20)};
+    static_assert(std::size(payoutPlace) == machine::kPayoutLevels.size());
     for (int i = 0; i < static_cast<int>(amtpayout_.size()); ++i) {
-        amtpayout_[static_cast<std::size_t>(i)] = option(payout, place(payoutLeft[i], 360, payoutWidth[i], 300));
+        amtpayout_[static_cast<std::size_t>(i)] = option(payout, payoutPlace[i]);
         connect(amtpayout_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().Amtpayout_Click(i); }); });
     }
-
-    auto* screen = frame(this, "Screen Size", place(6400, 455, 1980, 2070), true);
-    auto* original = button(screen, "Origonal Screen Size", place(50, 300, 1900, 300));
-    connect(original, &QAbstractButton::clicked, this, [this] { forward([this] { model().cmdorigonal_Click(); }); });
-    auto* large = button(screen, "Large Size 800X600", place(50, 800, 1900, 300));
-    connect(large, &QAbstractButton::clicked, this, [this] { forward([this] { model().cmdlargescreen_Click(); }); });
-    auto* note = new QLabel(screen);
-    note->setTextFormat(Qt::PlainText);
-    note->setText(text(model().Text1));
-    note->setGeometry(place(100, 1200, 1750, 705));
-    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    note->setFont(windowFont(10));
-    note->setStyleSheet(QStringLiteral("background: #fff27a; color: #c8102e; border: 1px solid #c9a400;"
-                                       " border-radius: 5px; padding: 1px 3px;"));
 
     setWindowTitle(text(model().caption));
     refresh();
@@ -186,6 +198,11 @@ void OptionsDialog::refresh()
     }
     for (int i = 1; i <= 2; ++i) {
         mirror(wincounter_[static_cast<std::size_t>(i - 1)], m.wincounter[i]);
+        // The model names only the chosen one of the pair; the other says
+        // what choosing it does.
+        if (text(m.wincounter[i].caption).trimmed().isEmpty())
+            wincounter_[static_cast<std::size_t>(i - 1)]->setCaption(i == 1 ? QStringLiteral(" ON")
+                                                                            : QStringLiteral(" OFF"));
         // Only the chosen one of the pair shows its caption; both have a name.
         wincounter_[static_cast<std::size_t>(i - 1)]->setAccessibleName(i == 1 ? QStringLiteral("Win counter ON")
                                                                                : QStringLiteral("Win counter OFF"));

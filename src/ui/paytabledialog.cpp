@@ -3,6 +3,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 
 #include "reels/paytablesheet.h"
 #include "ui/picturecache.h"
@@ -16,7 +17,7 @@ PayTableDialog::PayTableDialog(machine::vorel& main, MainWindow& mainWindow, Pic
     setWindowTitle(QStringLiteral("VOREL PAYTABLE"));
     setFixedSize(machine::kSheetWidth, machine::kSheetHeight);
     auto* button = new PieceButton(QStringLiteral("Close Paytable"), pictures_, this);
-    button->setGeometry(256, 16, 97, 22);
+    button->setGeometry(248, 12, 116, 28);
     connect(button, &QAbstractButton::clicked, this, [this] { closeThroughMachine(); });
 }
 
@@ -46,10 +47,9 @@ void PayTableDialog::paintSheet(QPainter& p, PictureCache& pictures)
             p.drawRoundedRect(QRectF(r).adjusted(0.75, 0.75, -0.75, -0.75), 9, 9);
             continue;
         }
-        QFont f(QStringLiteral("Comic Sans MS"));
-        f.setPointSizeF(item.points);
-        f.setBold(item.bold);
-        p.setFont(f);
+        // The sheet's sizes are in points (4/3 pixel); none under the
+        // windows' smallest lettering.
+        p.setFont(windowFont(std::max(item.points * 4.0 / 3.0, kSmallestLettering), item.bold));
         p.setPen(QColor::fromRgb(item.colour));
         p.drawText(r, (item.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextWordWrap,
                    QString::fromStdString(item.text));

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/fonts.h"
@@ -18,7 +20,7 @@ namespace ui {
 
 namespace {
 
-constexpr double kSmallest = 7.5;
+constexpr double kSmallest = kSmallestLettering;
 constexpr QColor kPlateInk(58, 30, 0);
 
 int rounded(double v)
@@ -68,6 +70,19 @@ void dressLineEdit(QLineEdit& edit)
         "QLineEdit:focus { border-color: #ffcf40; background: #fffdf2; }"));
 }
 
+void installToolTipStyle()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return;
+    const QFont f = windowFont(13, false);
+    app->setStyleSheet(app->styleSheet() +
+                       QStringLiteral("QToolTip { color: #ffffff; background-color: #08345f;"
+                                      " border: 2px solid #d9a21e; border-radius: 6px; padding: 3px 6px;"
+                                      " font-family: \"%1\"; font-size: %2px; }")
+                           .arg(f.family())
+                           .arg(f.pixelSize()));
+}
+
 void paintKeyFocus(QPainter& p, const QRectF& r)
 {
     p.save();
@@ -97,8 +112,8 @@ PieceButton::PieceButton(const QString& caption, PictureCache& pictures, QWidget
 
 QSize PieceButton::sizeHint() const
 {
-    const QFontMetricsF fm(windowFont(12));
-    return QSize(rounded(fm.horizontalAdvance(caption_)) + 28, 26);
+    const QFontMetricsF fm(windowFont(14));
+    return QSize(rounded(fm.horizontalAdvance(caption_)) + 28, 28);
 }
 
 void PieceButton::enterEvent(QEnterEvent* event)
@@ -124,7 +139,7 @@ void PieceButton::paintEvent(QPaintEvent*)
     // The caption on the body: above the button's side, lower when pressed.
     const double side = 3.0 * std::min(1.0, height() / 36.0);
     const QRectF body(6, 1 + (down ? side : 0), width() - 12, height() - side - 2);
-    const QFont font = fittedFont(caption_, body.width(), std::min(13.0, body.height() * 0.62));
+    const QFont font = fittedFont(caption_, body.width(), std::clamp(body.height() * 0.66, kSmallest, 15.0));
     QPainterPath path;
     const QFontMetricsF fm(font);
     const double x = body.left() + (body.width() - fm.horizontalAdvance(caption_)) / 2;
@@ -132,8 +147,11 @@ void PieceButton::paintEvent(QPaintEvent*)
     path.addText(QPointF(x, y), font, caption_);
     p.setRenderHint(QPainter::Antialiasing);
     p.strokePath(path, QPen(QColor(6, 26, 60), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.fillPath(path, isEnabled() ? QColor(Qt::white) : QColor(200, 208, 218));
-    if (keyFocus_ && hasFocus()) paintKeyFocus(p, QRectF(rect()));
+    // The letters themselves as text, over their dark edge.
+    p.setFont(font);
+    p.setPen(isEnabled() ? QColor(Qt::white) : QColor(200, 208, 218));
+    p.drawText(QPointF(x, y), caption_);
+    if (hasFocus() && (keyFocus_ || ringWithFocus_)) paintKeyFocus(p, QRectF(rect()));
 }
 
 void PieceButton::focusInEvent(QFocusEvent* event)
@@ -150,7 +168,7 @@ void PieceButton::focusOutEvent(QFocusEvent* event)
 
 // ---------------------------------------------------------------- options --
 
-PieceOption::PieceOption(PictureCache& pictures, QWidget* parent) : QAbstractButton(parent), pictures_(pictures)
+PieceOption::PieceOption(PictureCache&, QWidget* parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setAutoExclusive(false); // the model decides what is selected
@@ -167,23 +185,43 @@ void PieceOption::setCaption(const QString& caption)
 
 QSize PieceOption::sizeHint() const
 {
-    return QSize(rounded(QFontMetricsF(windowFont(11)).horizontalAdvance(caption_)) + 20, 18);
+    return QSize(rounded(QFontMetricsF(windowFont(13)).horizontalAdvance(caption_)) + 26, 20);
 }
 
 void PieceOption::paintEvent(QPaintEvent*)
 {
-    pictures_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
-    const int socket = std::min(14, height());
-    const int top = (height() - socket) / 2;
-    p.drawPixmap(0, top, pictures_.pixmap(isChecked() ? "ui/option-on" : "ui/option-off", QSize(socket, socket)));
-    if (caption_.isEmpty()) return;
-    const double left = socket + 3;
-    const QFont font = fittedFont(caption_, width() - left - 1, 11);
-    p.setFont(font);
-    p.setPen(isEnabled() ? colour_ : QColor(120, 130, 140));
-    p.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-               caption_);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool on = isChecked();
+    const double socket = std::min(15, height() - 2);
+    const QRectF pearl(2, (height() - socket) / 2.0, socket, socket);
+    const double left = pearl.right() + 5;
+    const QFont font = fittedFont(caption_, width() - left - 3, 13, on);
+    const double words = caption_.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(caption_);
+    if (on) {
+        // The chosen one stands on a gold band, its socket filled.
+        const QRectF band(0.5, 0.5, std::min<double>(width() - 1, left + words + 6), height() - 1);
+        p.setPen(QPen(QColor(160, 104, 12), 1));
+        p.setBrush(QColor(255, 214, 90));
+        p.drawRoundedRect(band, band.height() / 2, band.height() / 2);
+        p.setPen(QPen(kPlateInk, 1.6));
+        p.setBrush(Qt::white);
+        p.drawEllipse(pearl);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(11, 37, 69));
+        p.drawEllipse(pearl.adjusted(3.5, 3.5, -3.5, -3.5));
+    } else {
+        // The others: an empty socket.
+        p.setPen(QPen(QColor(96, 112, 130), 1.4));
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawEllipse(pearl);
+    }
+    if (!caption_.isEmpty()) {
+        p.setFont(font);
+        p.setPen(!isEnabled() ? QColor(96, 104, 114) : on ? kPlateInk : colour_);
+        p.drawText(QRectF(left, 0, width() - left, height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   caption_);
+    }
     if (keyFocus_ && hasFocus()) paintKeyFocus(p, QRectF(rect()));
 }
 
@@ -212,9 +250,9 @@ void PieceFrame::paintEvent(QPaintEvent*)
     pictures_.setDevicePixelRatio(devicePixelRatioF());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont font = fittedFont(title_, width() - 24, 11.5);
+    const QFont font = fittedFont(title_, width() - 24, 13);
     const QFontMetricsF fm(font);
-    const double plateHeight = 16;
+    const double plateHeight = 18;
     const QRect body = rect().adjusted(0, rounded(plateHeight / 2), 0, 0);
     if (inner_) {
         // A light card: a white wash in a thin gold line.
@@ -263,7 +301,7 @@ void GapLabel::paintEvent(QPaintEvent*)
     }
     const double room = width() - 1.0;
     const double leftRoom = leftRoom_ > 0 ? std::min(leftRoom_, room) : room;
-    double pixels = 11.5;
+    double pixels = 13;
     QFont font = windowFont(pixels);
     const auto fits = [&] {
         const QFontMetricsF fm(font);

@@ -16,6 +16,9 @@ namespace ui {
 
 class PictureCache;
 
+// No lettering in the windows is set smaller than this, in pixels at 1x.
+inline constexpr double kSmallestLettering = 12;
+
 // The lettering of the windows at `pixels`, bold or not.
 QFont windowFont(double pixels, bool bold = true);
 // The largest size from `pixels` down that sets `text` within `width`.
@@ -24,6 +27,8 @@ QFont fittedFont(const QString& text, double width, double pixels, bool bold = t
 void paintWindowSea(QPainter& p, const QRect& r);
 // The name box in the windows' colours.
 void dressLineEdit(QLineEdit& edit);
+// Tooltips in the windows' colours and lettering; once, with the application.
+void installToolTipStyle();
 
 class PieceButton : public QAbstractButton {
     Q_OBJECT
@@ -31,6 +36,9 @@ public:
     PieceButton(const QString& caption, PictureCache& pictures, QWidget* parent);
     const QString& caption() const { return caption_; }
     QSize sizeHint() const override;
+    // The gold ring shows whenever the button has the focus, not only after
+    // Tab: for a box answered from the keys.
+    void setRingWithFocus(bool always) { ringWithFocus_ = always; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,8 +51,11 @@ private:
     QString caption_;
     PictureCache& pictures_;
     bool keyFocus_ = false;
+    bool ringWithFocus_ = false;
 };
 
+// An option button: an empty socket, or, when chosen, a filled one on a
+// gold band with its caption in bold.
 class PieceOption : public QAbstractButton {
     Q_OBJECT
 public:
@@ -62,7 +73,6 @@ protected:
 private:
     QString caption_;
     QColor colour_{11, 37, 69};
-    PictureCache& pictures_;
     bool keyFocus_ = false;
 };
 

@@ -7,11 +7,11 @@
 #include "ui/qtplatform.h"
 
 #include "players/playerstore.h"
+#include "ui/gamebox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -20,30 +20,6 @@
 #include <cstdlib>
 
 namespace ui {
-
-namespace {
-
-QMessageBox::Icon qtIcon(machine::MessageIcon icon)
-{
-    switch (icon) {
-    case machine::MessageIcon::Information: return QMessageBox::Information;
-    case machine::MessageIcon::Critical: return QMessageBox::Critical;
-    case machine::MessageIcon::Exclamation: return QMessageBox::Warning;
-    case machine::MessageIcon::Question: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// The machine separates lines with "\r" (or "\r\n").
-QString boxText(const std::string& text)
-{
-    QString t = QString::fromStdString(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
-} // namespace
 
 QtPlatform::QtPlatform(const QString& storeFolder, QObject* parent)
     : QObject(parent), store_(storeFolder, machine::keptInStore)
@@ -141,20 +117,8 @@ std::string QtPlatform::storeFindings(std::string_view app)
 
 machine::MessageAnswer QtPlatform::messageBox(const machine::MessageBoxRequest& request)
 {
-    QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.title), boxText(request.text),
-                    QMessageBox::NoButton, dialogParent_);
-    if (request.buttons == machine::MessageButtons::YesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(request.defaultButton == machine::MessageAnswer::No ? QMessageBox::No
-                                                                                : QMessageBox::Yes);
-    } else {
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-    }
-    const int chosen = box.exec();
-    if (request.buttons == machine::MessageButtons::YesNo)
-        return chosen == QMessageBox::Yes ? machine::MessageAnswer::Yes : machine::MessageAnswer::No;
-    return machine::MessageAnswer::Ok;
+    GameBox box(request, dialogParent_);
+    return box.ask();
 }
 
 int QtPlatform::random(int n)

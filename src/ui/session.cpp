@@ -4,12 +4,14 @@
 #include "players/playerstore.h"
 #include "ui/cabinetview.h"
 #include "ui/fonts.h"
+#include "ui/piecewidgets.h"
 
 namespace ui {
 
 void prepareApplication()
 {
     installFontSubstitutions();
+    installToolTipStyle();
 }
 
 Session::Session(const QString& storeFolder)

@@ -134,8 +134,6 @@ TEST(HistoryWindow, ShowsEachGameExactlyAndAgainAfterARestart)
     EXPECT_EQ(v.runNet, v.credit - 1000);
     for (std::size_t i = 1; i < v.games.size(); ++i)
         EXPECT_GE(v.games[i - 1].game.settledAt, v.games[i].game.settledAt);
-    const std::string svg = machine::creditChartSvg(v.credits, "ZOE");
-    EXPECT_NE(svg.find("<polyline"), std::string::npos);
 
     g.platform.perform([&] { g.m.closeWindow(machine::WindowId::History); });
     EXPECT_TRUE(g.m.form.enabled);

@@ -355,11 +355,11 @@ TEST_F(Access, AWholeGameFromTheKeyboard)
     // Autoplay on (its notice, once, is a message with its text for a
     // screen reader), a game of its own, and off.
     QString noticeRead;
-    uitest::BoxAnswerer answer([&](QMessageBox& box) {
+    uitest::BoxAnswerer answer([&](ui::GameBox& box) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&box);
         for (int i = 0; a && i < a->childCount(); ++i)
             if (a->child(i)->role() == QAccessible::StaticText) noticeRead += a->child(i)->text(QAccessible::Name);
-        return QMessageBox::Ok;
+        return machine::MessageAnswer::Ok;
     });
     tabTo(QStringLiteral("AUTO ON"));
     key(Qt::Key_Return);

@@ -90,7 +90,7 @@ TEST_P(DamagedRecord, IsSetAsideToldAndLosesNoCredit)
     put(dir.filePath("zovev.ini"), original);
     std::vector<QString> said;
     {
-        uitest::BoxAnswerer answerer([](QMessageBox&) { return QMessageBox::Ok; });
+        uitest::BoxAnswerer answerer([](ui::GameBox&) { return machine::MessageAnswer::Ok; });
         ui::Session session(dir.path());
         session.start();
         ASSERT_TRUE(uitest::waitUntil([&] { return !answerer.texts.empty(); }, 5000))
@@ -133,7 +133,7 @@ TEST(DamagedRecord, ACleanRecordIsNeitherCopiedNorTold)
 {
     QTemporaryDir dir;
     put(dir.filePath("zovev.ini"), QByteArray::fromStdString(record()));
-    uitest::BoxAnswerer answerer([](QMessageBox&) { return QMessageBox::Ok; });
+    uitest::BoxAnswerer answerer([](ui::GameBox&) { return machine::MessageAnswer::Ok; });
     {
         ui::Session session(dir.path());
         session.start();
@@ -166,7 +166,7 @@ TEST(DamagedRecord, TheNoticeFilesTroubleIsNotTheCredits)
     uitest::StartedGame game;
     ASSERT_TRUE(QDir(game.folder.path()).mkdir("lerov.ini"));
     machine::vorel& m = game.session.model;
-    uitest::BoxAnswerer answerer([](QMessageBox&) { return QMessageBox::Ok; });
+    uitest::BoxAnswerer answerer([](ui::GameBox&) { return machine::MessageAnswer::Ok; });
     m.notes_MouseDown();
     m.autoplayon_MouseDown();
     ASSERT_TRUE(uitest::waitUntil([&] { return m.s.games >= 2; }, 20'000));

@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <memory>
@@ -118,6 +118,39 @@ TEST_F(HistoryWindow, ListsThePlayedGamesAndClosesThroughTheMachine)
     EXPECT_TRUE(model().form.enabled);
 }
 
+// The exported chart is the picture on screen: the file, drawn at the
+// chart's size, and the chart as the window shows it agree pixel for pixel
+// but for the edges of lines and letters.
+TEST_F(HistoryWindow, TheExportedChartIsThePictureOnScreen)
+{
+    for (int i = 0; i < 4; ++i) play();
+    ui::HistoryDialog* dialog = openFromMenu();
+    ASSERT_NE(dialog, nullptr);
+    QWidget* chart = dialog->chart();
+    const QImage screen = chart->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QSvgRenderer svg(dialog->chartSvg());
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBoxF(), QRectF(QPointF(0, 0), QSizeF(chart->size())));
+    QImage file(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    file.fill(Qt::transparent);
+    {
+        QPainter p(&file);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(chart->size())));
+    }
+    // The chart is opaque inside its rounded edge; what shows through at
+    // its corners is the window's.
+    int compared = 0, differ = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QColor a = screen.pixelColor(x, y), b = file.pixelColor(x, y);
+            if (b.alpha() < 255) continue;
+            ++compared;
+            differ += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96;
+        }
+    EXPECT_GT(compared, screen.width() * screen.height() * 9 / 10);
+    EXPECT_LT(differ, compared / 50) << "of " << compared;
+}
+
 TEST_F(HistoryWindow, SavesTheChartWhereThePlayerSaysAndSaysWhenItCannot)
 {
     play();
@@ -142,9 +175,9 @@ TEST_F(HistoryWindow, SavesTheChartWhereThePlayerSaysAndSaysWhenItCannot)
 
     answer = out.filePath(QStringLiteral("missing/chart.svg"));
     QString told;
-    answerNextModal<QMessageBox>([&](QMessageBox* box) {
+    answerNextModal<ui::GameBox>([&](ui::GameBox* box) {
         told = box->text();
-        box->accept();
+        box->button(machine::MessageAnswer::Ok)->click();
     });
     dialog->exportChart();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(answer))) << told.toStdString();

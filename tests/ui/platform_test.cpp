@@ -1,16 +1,18 @@
 // The Qt platform's time, randomness and message boxes: a timer's handler is
 // never re-entered by its own timer, an overdue timer fires once after a
-// block, draws cover their range, and message boxes show what the machine
-// asks and return the button chosen.
+// block, draws cover their range, and the game's message boxes show what the
+// machine asks, with buttons that say what they do, and return the choice.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTest>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <set>
+#include <variant>
 #include <vector>
 
 #include "ui/qtplatform.h"
@@ -129,47 +131,78 @@ TEST(QtRandom, DrawsCoverTheirRangeAndRunsDiffer)
     EXPECT_NE(fromA, fromB); // each run seeds its own generator
 }
 
+// What the player does in a box: presses a button, or a key.
 struct BoxCase {
     machine::MessageBoxRequest request;
-    QMessageBox::Icon icon;
-    QMessageBox::StandardButton defaultButton;
-    QMessageBox::StandardButton press;
+    QStringList buttons;   // the captions, left to right
+    QString focused;       // the button in focus when the box opens
+    std::variant<machine::MessageAnswer, Qt::Key> act;
     machine::MessageAnswer answer;
 };
 
-TEST(QtMessageBox, ShowsTheRequestAndReturnsTheChoice)
+machine::MessageBoxRequest request(const char* text, machine::MessageButtons buttons, machine::MessageAnswer def,
+                                   const char* yes = "", const char* no = "")
+{
+    machine::MessageBoxRequest r;
+    r.text = text;
+    r.title = "Vorel";
+    r.icon = machine::MessageIcon::Exclamation;
+    r.buttons = buttons;
+    r.defaultButton = def;
+    r.yesCaption = yes;
+    r.noCaption = no;
+    return r;
+}
+
+TEST(GameMessageBox, ShowsTheRequestWithButtonsThatSayWhatTheyDoAndReturnsTheChoice)
 {
     using machine::MessageAnswer;
     using machine::MessageButtons;
-    using machine::MessageIcon;
+    const auto retry = request("Try again?", MessageButtons::YesNo, MessageAnswer::Yes, "Try again",
+                               "Quit without saving");
+    const auto remove = request("Delete?", MessageButtons::YesNo, MessageAnswer::No, "Delete details", "Keep them");
     const BoxCase cases[] = {
-        {{"First line\rSecond line", "Vorel", MessageIcon::Exclamation, MessageButtons::Ok, MessageAnswer::Ok},
-         QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
-        {{"Really?", "Question", MessageIcon::Question, MessageButtons::YesNo, MessageAnswer::No},
-         QMessageBox::Question, QMessageBox::No, QMessageBox::Yes, MessageAnswer::Yes},
-        {{"Go on?", "Question", MessageIcon::Critical, MessageButtons::YesNo, MessageAnswer::Yes},
-         QMessageBox::Critical, QMessageBox::Yes, QMessageBox::No, MessageAnswer::No},
+        {request("First line\rSecond line", MessageButtons::Ok, MessageAnswer::Ok), {"OK"}, "OK", Qt::Key_Return,
+         MessageAnswer::Ok},
+        {retry, {"Try again", "Quit without saving"}, "Try again", MessageAnswer::No, MessageAnswer::No},
+        {retry, {"Try again", "Quit without saving"}, "Try again", MessageAnswer::Yes, MessageAnswer::Yes},
+        // Escape takes the answer that risks nothing: trying again, keeping.
+        {retry, {"Try again", "Quit without saving"}, "Try again", Qt::Key_Escape, MessageAnswer::Yes},
+        {remove, {"Delete details", "Keep them"}, "Keep them", Qt::Key_Escape, MessageAnswer::No},
+        {remove, {"Delete details", "Keep them"}, "Keep them", Qt::Key_Return, MessageAnswer::No},
+        // The arrow moves the focus, and Return presses what has it.
+        {remove, {"Delete details", "Keep them"}, "Keep them", Qt::Key_Left, MessageAnswer::Yes},
+        {request("Sure?", MessageButtons::YesNo, MessageAnswer::No), {"Yes", "No"}, "No", MessageAnswer::Yes,
+         MessageAnswer::Yes},
     };
     QTemporaryDir dir;
     ui::QtPlatform platform(dir.path());
     for (const BoxCase& c : cases) {
-        QString text, title;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButton shownDefault = QMessageBox::NoButton;
+        QString text, title, focused;
+        QStringList buttons;
+        bool stock = true;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ui::GameBox*>(QApplication::activeModalWidget());
             if (!box) return;
             text = box->text();
             title = box->windowTitle();
-            icon = box->icon();
-            shownDefault = box->standardButton(box->defaultButton());
-            box->button(c.press)->click();
+            stock = !box->findChildren<QMessageBox*>().isEmpty() || !box->findChildren<QPushButton*>().isEmpty();
+            for (const machine::MessageAnswer a : box->answers()) buttons << box->button(a)->caption();
+            if (auto* b = qobject_cast<ui::PieceButton*>(box->focusWidget())) focused = b->caption();
+            if (const auto* press = std::get_if<machine::MessageAnswer>(&c.act)) {
+                box->button(*press)->click();
+                return;
+            }
+            const Qt::Key key = std::get<Qt::Key>(c.act);
+            QTest::keyClick(box, key);
+            if (key == Qt::Key_Left) QTest::keyClick(box, Qt::Key_Return);
         });
-        EXPECT_EQ(platform.messageBox(c.request), c.answer);
+        EXPECT_EQ(platform.messageBox(c.request), c.answer) << c.request.text;
         EXPECT_EQ(text.toStdString(), QString::fromStdString(c.request.text).replace('\r', '\n').toStdString());
         EXPECT_EQ(title.toStdString(), c.request.title);
-        EXPECT_EQ(icon, c.icon);
-        EXPECT_EQ(shownDefault, c.defaultButton);
+        EXPECT_EQ(buttons, c.buttons);
+        EXPECT_EQ(focused, c.focused);
+        EXPECT_FALSE(stock);
     }
 }
 

@@ -462,9 +462,9 @@ TEST(Store, AFaceHeldWhenTheBoxOpensShowsAgain)
     machine::vorel& m = game.session.model;
     ui::CabinetView& view = game.session.window.view();
     const QPoint note = view.mapping().rect(m.notes.windowRect()).center();
-    uitest::BoxAnswerer answerer([&](QMessageBox&) {
+    uitest::BoxAnswerer answerer([&](ui::GameBox&) {
         QTest::mouseRelease(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
-        return QMessageBox::Ok;
+        return machine::MessageAnswer::Ok;
     });
     QTest::mousePress(view.window()->windowHandle(), Qt::LeftButton, {}, view.mapTo(view.window(), note));
     ASSERT_EQ(answerer.texts.size(), 1u);
@@ -481,9 +481,9 @@ TEST(Store, NoGameStartsBehindTheBox)
 {
     uitest::StartedGame game;
     machine::vorel& m = game.session.model;
-    uitest::BoxAnswerer answerer([&](QMessageBox& box) {
+    uitest::BoxAnswerer answerer([&](ui::GameBox& box) {
         if (box.text().contains("could not be saved")) uitest::wait(3000); // the player reads it
-        return QMessageBox::Ok;
+        return machine::MessageAnswer::Ok;
     });
     m.notes_MouseDown();
     m.autoplayon_MouseDown(); // its notice is answered at once
@@ -522,7 +522,8 @@ TEST_P(BrokenStoreAtExit, ThePlayerIsToldAndChooses)
         EXPECT_TRUE(box.contains("Your credits could not be saved")) << box.toStdString();
         EXPECT_TRUE(box.contains(dir.path() + ": zovev.ini.lock is a folder")) << box.toStdString();
     }
-    EXPECT_TRUE(boxes[1].contains("Try again?")) << boxes[1].toStdString();
+    EXPECT_TRUE(boxes[0].endsWith("[OK]")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[1].endsWith("[Try again][Quit without saving]")) << boxes[1].toStdString();
     EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), answer == "retry" ? "15000" : "5000");
 }
 
@@ -564,13 +565,16 @@ int flushLockedOut(const QString& folder)
 int exitWithBrokenStore(const QString& folder, const QString& answer)
 {
     const QString lock = folder + "/zovev.ini.lock";
-    BoxAnswerer answerer([&](QMessageBox& box) {
-        std::printf("%s\n--box--\n", qPrintable(box.text()));
+    BoxAnswerer answerer([&](ui::GameBox& box) {
+        // The buttons say what they do.
+        QString buttons;
+        for (const machine::MessageAnswer a : box.answers()) buttons += "[" + box.button(a)->caption() + "]";
+        std::printf("%s\n%s\n--box--\n", qPrintable(box.text()), qPrintable(buttons));
         std::fflush(stdout);
-        if (!(box.standardButtons() & QMessageBox::Yes)) return QMessageBox::Ok;
-        if (answer == "quit") return QMessageBox::No;
+        if (!box.button(machine::MessageAnswer::Yes)) return machine::MessageAnswer::Ok;
+        if (answer == "quit") return machine::MessageAnswer::No;
         QDir().rmdir(lock); // the player clears the way, then tries again
-        return QMessageBox::Yes;
+        return machine::MessageAnswer::Yes;
     });
     ui::Session session(folder);
     session.start();

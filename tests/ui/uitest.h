@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QRect>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +15,8 @@
 #include <ostream>
 #include <vector>
 
+#include "ui/gamebox.h"
+#include "ui/piecewidgets.h"
 #include "ui/session.h"
 
 // Readable rects in test failures.
@@ -46,15 +47,15 @@ inline bool waitUntil(const std::function<bool()>& done, int ms)
     return true;
 }
 
-// Answers each modal message box that opens while it lives: keeps its text
-// and clicks the button that `choose` picks for it.
+// Answers each game's message box that opens while it lives: keeps its text
+// and clicks the button of the answer that `choose` picks for it.
 class BoxAnswerer {
 public:
-    using Chooser = std::function<QMessageBox::StandardButton(QMessageBox&)>;
+    using Chooser = std::function<machine::MessageAnswer(ui::GameBox&)>;
     explicit BoxAnswerer(Chooser choose) : choose_(std::move(choose))
     {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<ui::GameBox*>(QApplication::activeModalWidget());
             if (!box || box->property("answered").toBool()) return;
             box->setProperty("answered", true);
             texts.push_back(box->text());

@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <grp.h>
@@ -25,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/gamebox.h"
+#include "ui/piecewidgets.h"
 #include "ui/session.h"
 #include "ui/settingsstore.h"
 
@@ -64,8 +65,8 @@ int main(int argc, char** argv)
 
     QTimer answer; // every box is answered at once
     QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            if (QAbstractButton* b = box->button(QMessageBox::Ok)) b->click();
+        if (auto* box = qobject_cast<ui::GameBox*>(QApplication::activeModalWidget()))
+            if (QAbstractButton* b = box->button(machine::MessageAnswer::Ok)) b->click();
     });
     answer.start(5);
 

@@ -1,5 +1,6 @@
 // Driving a fresh game into each state and grabbing its window.
 #include "shots.h"
+#include "boxshots.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -400,12 +401,12 @@ QStringList shotNames()
             QStringLiteral("about"),   QStringLiteral("large"),
             // The autoplay, wide screen and restart states.
             QStringLiteral("autoplay"), QStringLiteral("autooff"), QStringLiteral("wide"), QStringLiteral("restart")} +
-           kWinStates;
+           kWinStates + boxShotNames();
 }
 
 Shot takeShot(const QString& name)
 {
-    Shot s = shoot(name);
+    Shot s = boxShotNames().contains(name) ? boxShot(name) : shoot(name);
     if (s.problem.isEmpty() && !s.image.isNull()) {
         // A picture of one colour is no picture.
         const QImage small = s.image.scaled(32, 32);
