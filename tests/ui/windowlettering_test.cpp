@@ -24,7 +24,7 @@ using machine::WindowId;
 constexpr double kSmallest = 12;   // pixels at 1x
 constexpr double kLeastContrast = 4.5;
 
-class Lettering : public ::testing::Test {
+class WindowLettering : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -75,7 +75,7 @@ protected:
     std::string smallestIn, faintestIn;
 };
 
-TEST_F(Lettering, TheWindowsAndBoxesAreReadable)
+TEST_F(WindowLettering, TheWindowsAndBoxesAreReadable)
 {
     // A few games for History.
     for (int i = 0; i < 3; ++i) {
