@@ -9,7 +9,6 @@
 
 #include "core/array1.h"
 #include "core/controls.h"
-#include "core/heldmoney.h"
 #include "core/machinemode.h"
 #include "core/machinestate.h"
 #include "core/platform.h"
@@ -241,8 +240,11 @@ public:
     // the store found wrong with its file, and keeps the file as it was
     // before anything replaces it. Silent when all was well.
     void tellRecord(int slot, const LoadReport& report);
-    // Money the player owns outside `bank`.
-    const HeldMoney& held() const { return held_; }
+    // Money the player owns outside `bank`, and its meters.
+    const Money& held() const { return s.money; }
+    // What the feature's win meter shows: its winnings so far, the
+    // triggering win included; 0 while the feature opens.
+    std::int64_t featureWinShown() const;
     // Credits everything held (before the player changes, and at exit) and
     // keeps the record.
     void settleheldmoney();
@@ -302,7 +304,6 @@ private:
         int frame = 0;
     };
     CardReveal reveal_;
-    HeldMoney held_;
     // The player has been told that saving fails.
     bool saveFailureTold_ = false;
     // The player has been told that the autoplay notice's file fails.

@@ -262,7 +262,7 @@ void frmvoreloptions::Btndeletedetails_Click()
     s_.bank = 0;
     s_.games = 0;
     s_.howmanyspins = 0;
-    s_.meters = Meters{};
+    s_.money.restoreMeters(Meters{});
     s_.history = History{};
     main_.playerchosen();
     main_.saveplayer();

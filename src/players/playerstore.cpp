@@ -63,7 +63,7 @@ bool saveplayer(Platform& platform, const MachineState& s)
         saved = platform.writeSetting(kPlayerApp, section, key, storedText(field)) && saved;
     });
     saved = platform.writeSetting(kPlayerApp, section, kNameKey, s.currentplayer) && saved;
-    forEachMeter(s.meters, [&](std::string_view key, std::int64_t value) {
+    forEachMeter(s.money.meters(), [&](std::string_view key, std::int64_t value) {
         saved = platform.writeSetting(kPlayerApp, section, key, storedText(value)) && saved;
     });
     for (std::size_t i = 0; i < History::kGames; ++i) {
@@ -85,7 +85,8 @@ bool keptInStore(std::string_view app, std::string_view section, std::string_vie
     bool known = false;
     MachineState none;
     forEachNumber(none, [&](std::string_view k, auto&) { known = known || k == key; });
-    forEachMeter(none.meters, [&](std::string_view k, auto&) { known = known || k == key; });
+    Meters noMeters;
+    forEachMeter(noMeters, [&](std::string_view k, auto&) { known = known || k == key; });
     for (std::size_t i = 0; i < History::kGames; ++i) known = known || key == gameKey(i);
     return known;
 }
@@ -106,11 +107,11 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
     s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
 
     // A record from before the meters starts them with its credit carried in.
-    s.meters = Meters{};
+    Meters meters;
     const bool hasMeters = !platform.readSetting(kPlayerApp, section, "totalbet").empty();
     bool metersRead = hasMeters;
     if (hasMeters) {
-        forEachMeter(s.meters, [&](std::string_view key, std::int64_t& value) {
+        forEachMeter(meters, [&](std::string_view key, std::int64_t& value) {
             const std::string text = platform.readSetting(kPlayerApp, section, key);
             // A meter that is missing has counted nothing.
             if (text.empty() || readStoredNumber(text, value)) return;
@@ -133,7 +134,7 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
         found.creditLost = true;
         for (const char* other : {"games", "wager", "total", "amountinvested", "totalbet"})
             found.recordThere = found.recordThere || !platform.readSetting(kPlayerApp, section, other).empty();
-        if (metersRead) found.witnesses.emplace_back("the meters", s.meters.credit());
+        if (metersRead) found.witnesses.emplace_back("the meters", meters.credit());
         if (newestRead) found.witnesses.emplace_back("the last game", s.history.games.front().creditAfter);
         if (!s.history.credits.empty()) found.witnesses.emplace_back("the credit chart", s.history.credits.back());
         bool agree = !found.witnesses.empty();
@@ -141,7 +142,8 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
         const std::int64_t credit = agree ? found.witnesses.front().second : -1;
         if (credit >= 0 && checked::set(s.bank, credit)) found.recovered = true;
     }
-    if (!hasMeters) s.meters.carried = s.bank;
+    if (!hasMeters) meters.carried = s.bank;
+    s.money.restoreMeters(meters);
     if (report) *report = std::move(found);
     return failures;
 }

@@ -63,8 +63,7 @@ void vorel::Timerfeature_Timer()
     for (Control& marker : l) marker.show();
     // The winnings held since the grant are credited; the triggering game's
     // win is in `total` already and is counted once.
-    s.lastcollected = held_.feature;
-    held_.settleFeature(s);
+    s.money.creditFeature(s);
     if (!s.history.games.empty()) s.history.games.front().settledAt = platform_.clockSeconds();
     showcredit();
     Timerfeature.stop();
@@ -83,7 +82,6 @@ void vorel::walk()
 {
     s.scatters = 0;
     evaluateFree(s, s.lines, s.betperline, s);
-    checked::add(s.wintotake, s.gamewin);
     Timer4.start();
     if (s.gamewin > 0) {
         Timer1.start();

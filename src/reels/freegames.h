@@ -2,6 +2,7 @@
 // fifteen of them win is known the moment the feature is granted.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/array1.h"
@@ -9,6 +10,11 @@
 namespace machine {
 
 inline constexpr int kFreeGames = 15;
+
+// What free games 1..15 each win on `stops` with `lines` paylines at
+// `betperline`, at 0..14.
+using FreeGameWins = std::array<std::int32_t, kFreeGames>;
+FreeGameWins freeGameWins(const Array1<std::int16_t, 5>& stops, int lines, int betperline);
 
 // The sum of free games 1..15 on `stops` with `lines` paylines at
 // `betperline`; the triggering game's own win is not in it.

@@ -64,15 +64,15 @@ void vorel::Timerwincounter_Timer()
     checked::add(s.wincount, s.winstep);
     s.winstep = countStep(s.wincount, true);
     if (s.wincount >= s.gamewin) {
-        LABWIN.setCaption(plainAmount(s.wintotake));
-        lblwin.setCaption(dollars(s.wintotake));
+        LABWIN.setCaption(plainAmount(featureWinShown()));
+        lblwin.setCaption(dollars(featureWinShown()));
         lbllast.setCaption(plainAmount(s.gamewin));
         Timerfeature.start();
         Timerwincounter.stop();
         s.wincount = 0;
         s.winstep = 0;
     } else {
-        const std::int64_t shown = static_cast<std::int64_t>(s.wintotake) - s.gamewin + s.wincount;
+        const std::int64_t shown = featureWinShown() - s.gamewin + s.wincount;
         LABWIN.setCaption(plainAmount(shown));
         lblwin.setCaption(dollars(shown));
         lbllast.setCaption(plainAmount(s.wincount));

@@ -90,8 +90,8 @@ Overlays CabinetPainter::overlays(const machine::vorel& m)
         // As the win meter counts it: the total before this game, then this
         // game's win as it is counted up.
         o.featureWin = m.Timerwincounter.enabled()
-                           ? std::int64_t{s.wintotake} - s.gamewin + std::clamp(s.wincount, 0, s.gamewin)
-                           : std::int64_t{s.wintotake};
+                           ? m.featureWinShown() - s.gamewin + std::clamp(s.wincount, 0, s.gamewin)
+                           : m.featureWinShown();
     }
     o.veil = m.pannomoney.shown();
     return o;

@@ -233,7 +233,7 @@ void readRecord(const QString& folder, const std::string& file)
             if (bankReadable && t.bank < readable) fail("a readable credit was lowered", file);
             if (const auto plain = plainCredit(file); plain && t.bank != *plain)
                 fail("the credit the file plainly states did not survive a save", file);
-            if (t.meters != s.meters) fail("the meters changed between a save and the next load", file);
+            if (t.money.meters() != s.money.meters()) fail("the meters changed between a save and the next load", file);
             if (t.history != s.history) fail("the recent games changed between a save and the next load", file);
         }
     }

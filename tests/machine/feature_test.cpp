@@ -44,7 +44,7 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_FALSE(m.LABLASTBET.visible());
     EXPECT_FALSE(m.form.keyPreview);
     EXPECT_TRUE(m.tmrmovefish.enabled());
-    EXPECT_EQ(s.wintotake, triggerWin);
+    EXPECT_EQ(m.featureWinShown(), triggerWin);
     EXPECT_EQ(s.bank, 1000 - 20); // the triggering win is held
     EXPECT_TRUE(g.platform.playing == SoundId::RESOURCE_ID_116 && g.platform.sounds.back().looped);
     // Killed now, the record already holds the whole feature.
@@ -64,7 +64,7 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_EQ(s.freespin, 0);
     EXPECT_EQ(s.bank, 1000 - 20 + triggerWin + freeWins);
     EXPECT_EQ(s.total, 50000 + triggerWin + freeWins);
-    EXPECT_EQ(s.lastcollected, triggerWin + freeWins);
+    EXPECT_EQ(m.held().offered(), triggerWin + freeWins);
     EXPECT_TRUE(m.panfreespin.visible());
     EXPECT_TRUE(m.doublebutton.enabled());
     EXPECT_TRUE(m.form.keyPreview);

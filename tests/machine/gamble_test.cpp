@@ -44,7 +44,7 @@ struct Gamble : ::testing::Test {
         test::queueStops(g.platform.draws, {20, 5, 9, 12, 18});
         g.tap(g.m.pplay[1]);
         g.run(400000);
-        win = g.s().lastcollected;
+        win = g.m.held().offered();
         totalWon = g.s().total;
         g.tap(g.m.doublebutton);
         g.run(10);
@@ -87,8 +87,8 @@ TEST_F(Gamble, FeatureWinningsAreTheStakeOnlyRightAfterTheFeature)
 {
     enterAfterFeature();
     ASSERT_GT(win, 0);
-    EXPECT_EQ(g.s().gamblestake, win);
-    EXPECT_EQ(g.s().lastcollected, 0);
+    EXPECT_EQ(g.m.held().stake(), win);
+    EXPECT_EQ(g.m.held().offered(), 0);
 }
 
 struct BetCase {
@@ -110,7 +110,7 @@ TEST_P(GambleBets, CardDecides)
     bet(button, c.card);
     const int factor = b.rfind("suit", 0) == 0 ? 4 : 2;
     if (c.wins) {
-        EXPECT_EQ(g.s().gamblestake, win * factor);
+        EXPECT_EQ(g.m.held().stake(), win * factor);
         EXPECT_TRUE(g.m.pandouble.visible());
         EXPECT_TRUE(g.m.gamblewin.visible());
     } else {
@@ -135,7 +135,7 @@ TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
     bet(g.m.betred, 1);
     bet(g.m.betblack, 2);
     bet(g.m.betred, 3);
-    EXPECT_EQ(g.s().gamblestake, 8 * win);
+    EXPECT_EQ(g.m.held().stake(), 8 * win);
     EXPECT_EQ(g.m.LABWIN.caption(), amount(win));
     EXPECT_EQ(g.m.risklab.caption(), "At Risk  " + amount(8 * win));
     g.click(g.m.cancelbet);

@@ -235,7 +235,7 @@ TEST(CountUp, FeatureGameCountsTheRunningTotalAndHandsOver)
     g.start();
     auto& s = g.s();
     s.featurecount = 2;
-    s.wintotake = 250; // 200 before this free game, 50 in it
+    s.money.grantFeature(s, 250, 0, {}); // 200 before this free game, 50 in it
     s.gamewin = 50;
     s.winstep = 1;
     std::vector<std::string> total, game;

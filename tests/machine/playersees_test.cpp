@@ -346,7 +346,7 @@ TEST(WhatThePlayerSees, AfterTheFeatureTheMetersAndMarkersAreThePaidGamesAgain)
         EXPECT_EQ(g.m.lbllast.caption(), std::to_string(bet * kLines));
         for (int n = 1; n <= kLines; ++n) EXPECT_TRUE(g.m.l[n].visible()) << n;
         const int credit = g.s().bank;
-        const int featureWin = g.s().lastcollected;
+        const int featureWin = g.m.held().offered();
         ASSERT_GT(featureWin, 0);
         if (autoplay) {
             EXPECT_FALSE(g.m.doublebutton.live());
@@ -358,7 +358,7 @@ TEST(WhatThePlayerSees, AfterTheFeatureTheMetersAndMarkersAreThePaidGamesAgain)
         g.tap(g.m.doublebutton);
         g.run(10);
         EXPECT_EQ(g.s().bank, credit - featureWin);
-        EXPECT_EQ(g.m.held().stake, featureWin);
+        EXPECT_EQ(g.m.held().stake(), featureWin);
     }
 }
 

@@ -87,7 +87,7 @@ TEST_F(Look, TheFeatureCounterShowsTheFreeGameAndTheTotalAsCounted)
     const QImage without = render();
     s.featurecount = 2;
     m.panfreespin.hide();
-    s.wintotake = 350;
+    s.money.grantFeature(s, 350, 0, {}); // a feature that has won 350 so far
     EXPECT_EQ(ui::CabinetPainter::overlays(m).freeGame, 0); // granted, before the first free game
     s.freespin = 4;
     ui::Overlays o = ui::CabinetPainter::overlays(m);
