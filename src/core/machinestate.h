@@ -50,8 +50,8 @@ struct MachineState : ReelTable, LineWins {
     i32 wincount = 0;  // what the win meter shows while counting up
     i16 winstep = 0;   // the count-up's next increment
     i16 freespin = 0;  // free game being played, 1..15; 0 outside the feature
-    Array1<i16, 5> stop{};    // each reel's stop, 1..22
-    Array1<i32, 5> reeltop{}; // each reel picture's top in twips: -1875 * stop
+    Array1<i16, kReels> stop{};    // each reel's stop, 1..kStops
+    Array1<i32, kReels> reeltop{}; // each reel picture's top in twips: -1875 * stop
 
     // Autoplay and keyboard.
     i16 autoplaying = 0; // 10 while autoplay is on, else 0

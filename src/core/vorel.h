@@ -25,7 +25,6 @@ namespace machine {
 
 struct LoadReport;
 
-inline constexpr int kSuits = 4;        // the aces: hearts, clubs, diamonds, spades
 inline constexpr int kHistorySlots = 5; // the gamble's row of last cards
 inline constexpr i32 kCoinCredits = 25;
 inline constexpr i32 kNoteCredits = 5000;

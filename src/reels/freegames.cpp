@@ -6,9 +6,9 @@
 
 namespace machine {
 
-FreeGameWins freeGameWins(const Array1<std::int16_t, 5>& stops, int lines, int betperline)
+FreeGameWins freeGameWins(const Array1<std::int16_t, kReels>& stops, int lines, int betperline)
 {
-    Array1<int, 5> st;
+    Array1<int, kReels> st;
     for (int k = 1; k <= kReels; ++k) st[k] = stops[k];
     FreeGameWins wins{};
     for (int n = 1; n <= kFreeGames; ++n) {
@@ -21,7 +21,7 @@ FreeGameWins freeGameWins(const Array1<std::int16_t, 5>& stops, int lines, int b
     return wins;
 }
 
-std::int32_t freeGamesWin(const Array1<std::int16_t, 5>& stops, int lines, int betperline)
+std::int32_t freeGamesWin(const Array1<std::int16_t, kReels>& stops, int lines, int betperline)
 {
     std::int32_t total = 0;
     for (const std::int32_t win : freeGameWins(stops, lines, betperline)) total += win;
