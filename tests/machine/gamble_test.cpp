@@ -7,6 +7,7 @@
 #include "core/meters.h"
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Gamble : ::testing::Test {
     {
         g.s().wager = 100000; // a player well down: the payout control grants
         g.s().total = 50000;
-        test::queueStops(g.platform.draws, {20, 5, 9, 12, 18});
+        test::queueStops(g.platform.draws, test::kFeatureTrigger);
         g.tap(g.m.pplay[1]);
         g.run(400000);
         win = g.m.held().offered();
@@ -148,7 +149,7 @@ TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
     EXPECT_FALSE(g.m.doublebutton.enabled());
     EXPECT_TRUE(g.m.pplay[1].enabled());
     EXPECT_TRUE(g.m.form.keyPreview);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 8 * win));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), amount(entered + 8 * win));
 }
 
 TEST_F(Gamble, CollectingAtOnceChangesNothing)
@@ -240,7 +241,7 @@ TEST_F(Gamble, ClosingTheWindowCollectsTheStake)
     bet(g.m.betred, 1);
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 2 * win));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), amount(entered + 2 * win));
 }
 
 } // namespace

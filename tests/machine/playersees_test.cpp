@@ -13,6 +13,7 @@
 #include "support/game.h"
 #include "support/stops.h"
 #include "support/witness.h"
+#include "support/record.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using test::Stops;
 constexpr int kLines = 20;
 constexpr int kCoin = 25;
 constexpr int kNote = 5000;
-constexpr Stops kTrigger{20, 5, 9, 12, 18}; // wild on reel 1, marked Cowrie on reel 5
+constexpr Stops kTrigger = test::kFeatureTrigger;
 
 const Stops& losing()
 {
@@ -410,7 +411,7 @@ TEST(WhatThePlayerSees, AtTheCreditLimitNothingHeldIsDropped)
     EXPECT_EQ(g.m.notes.live(), ledger + kNote <= INT_MAX);
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(ledger));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(ledger));
 }
 
 } // namespace

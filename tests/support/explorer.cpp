@@ -17,6 +17,7 @@
 #include "support/game.h"
 #include "support/oracle.h"
 #include "support/witness.h"
+#include "support/record.h"
 
 namespace test {
 
@@ -193,7 +194,7 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         // A record from before the meters carries its credit into them.
         a.meters = machine::Meters{};
         a.meters.carried = a.bank;
-        const auto put = [&](const char* key, std::int64_t v) { store[{"zovev", section, key}] = std::to_string(v); };
+        const auto put = [&](const char* key, std::int64_t v) { store[{test::kRecordApp, section, key}] = std::to_string(v); };
         put("bank", a.bank);
         put("amountinvested", a.invested);
         put("wager", a.wager);
@@ -204,7 +205,7 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         put("reelspeed", pick(2) ? 1 : 10);
         put("soundonoff", pick(2) ? -1 : 0);
         put("winroll", pick(2));
-        store[{"zovev", section, "currentplayer"}] = "P" + std::to_string(slot);
+        store[{test::kRecordApp, section, "currentplayer"}] = "P" + std::to_string(slot);
         if (chance(0.5)) {
             // Meters already kept: some put in and played, balancing.
             a.meters.carried = 0;
@@ -237,7 +238,7 @@ void Explorer::boot(const std::map<ScriptedPlatform::Key, std::string>& store)
 int Explorer::storedLevel(int slot)
 {
     // The level in the player's record, as the store holds it now.
-    const std::string text = p().readSetting("zovev", "player" + std::to_string(slot), "machinepay");
+    const std::string text = p().readSetting(test::kRecordApp, "player" + std::to_string(slot), "machinepay");
     try {
         const int level = std::stoi(text);
         return level == 0 ? kFreshLevel : level;
@@ -394,7 +395,7 @@ Account Explorer::stored(int slot) const
 {
     const std::string section = "player" + std::to_string(slot);
     const auto read = [&](const char* key) -> std::int64_t {
-        const std::string text = game_->platform.get("zovev", section, key);
+        const std::string text = game_->platform.get(test::kRecordApp, section, key);
         return text.empty() ? 0 : std::stoll(text);
     };
     Account a;
@@ -405,7 +406,7 @@ Account Explorer::stored(int slot) const
     a.games = read("games");
     a.spins = read("howmanyspins");
     // The machine's rule for a record without meters: its credit carried in.
-    if (game_->platform.get("zovev", section, "totalbet").empty()) a.meters.carried = a.bank;
+    if (game_->platform.get(test::kRecordApp, section, "totalbet").empty()) a.meters.carried = a.bank;
     else machine::forEachMeter(a.meters, [&](std::string_view key, std::int64_t& v) { v = read(key.data()); });
     return a;
 }
