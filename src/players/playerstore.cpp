@@ -213,20 +213,27 @@ std::string loadReportText(int slot, const LoadReport& report)
     return text;
 }
 
-void slotchange(Platform& platform, MachineState& s, int slot, LoadReport* report)
+void startafresh(MachineState& s)
 {
-    s.playerslot = std::to_string(slot);
     s.machinepay = 100;
-    s.winroll = 0;
-    s.reelspeed = 0;
     s.amountinvested = 0;
     s.wager = 0;
     s.total = 0;
     s.bank = 0;
     s.games = 0;
+    s.howmanyspins = 0;
+    s.money.restoreMeters(Meters{});
+    s.history = History{};
+}
+
+void slotchange(Platform& platform, MachineState& s, int slot, LoadReport* report)
+{
+    s.playerslot = std::to_string(slot);
+    s.winroll = 0;
+    s.reelspeed = 0;
     // A vacant slot starts with no statistics of its own, not the previous
     // player's feature count.
-    s.howmanyspins = 0;
+    startafresh(s);
     s.currentplayer.clear();
     if (loadplayer(platform, s, slot, report) > 0) s.reelspeed = 1;
 }
