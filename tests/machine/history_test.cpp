@@ -85,20 +85,19 @@ TEST(HistoryText, EveryGameTheTablesAllowReadsBackAndNothingPast)
         const auto back = machine::parseGame(machine::gameText(g));
         return back && *back == g;
     };
-    int topBet = 0;
-    for (const int bet : machine::reeldata::kBetLadder) {
-        GameRecord g = sample();
-        g.betperline = static_cast<std::int16_t>(bet);
-        EXPECT_TRUE(readsBack(g)) << "bet " << bet;
-        topBet = std::max(topBet, bet);
-    }
-    int topLines = 0;
-    for (const int lines : machine::reeldata::kLineSettings) {
-        GameRecord g = sample();
-        g.lines = static_cast<std::int16_t>(lines);
-        EXPECT_TRUE(readsBack(g)) << "lines " << lines;
-        topLines = std::max(topLines, lines);
-    }
+    // Every value of a table in one field of the record; returns the largest.
+    const auto everyValue = [&](const auto& table, std::int16_t GameRecord::*field, const char* what) {
+        int top = 0;
+        for (const int value : table) {
+            GameRecord g = sample();
+            g.*field = static_cast<std::int16_t>(value);
+            EXPECT_TRUE(readsBack(g)) << what << " " << value;
+            top = std::max(top, value);
+        }
+        return top;
+    };
+    const int topBet = everyValue(machine::reeldata::kBetLadder, &GameRecord::betperline, "bet");
+    const int topLines = everyValue(machine::reeldata::kLineSettings, &GameRecord::lines, "lines");
     for (std::size_t reel = 0; reel < machine::kReels; ++reel)
         for (int stop = 1; stop <= machine::kStops; ++stop) {
             GameRecord g = sample();
