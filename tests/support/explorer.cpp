@@ -33,6 +33,7 @@ constexpr std::array<int, 6> kLadder{1, 2, 3, 5, 10, 20};   // BET 1 .. BET 20, 
 constexpr std::array<int, 5> kLineSettings{1, 5, 10, 15, 20}; // the line faces
 constexpr std::array<int, 3> kLevels{100, 150, 180};         // the payout levels offered
 constexpr int kSlots = 6;
+constexpr int kMarkers = 20; // the line markers down both sides
 constexpr int kNote = 5000;
 constexpr int kCoin = 25;
 constexpr int kFreshLines = 20; // a start plays 20 lines at 1 credit
@@ -799,8 +800,9 @@ void Explorer::postRandomInput()
         return;
     }
     if (kind < 69) {
-        pressChecked("over l(" + std::to_string(i * 3) + ")", [this, i] { return drawnLive(*game_, m().l[i * 3]); },
-                     [this, i] { m().mouseMove(m().l[i * 3]); }, nullptr, [] { return false; });
+        const int marker = pick(kMarkers) + 1;
+        pressChecked("over l(" + std::to_string(marker) + ")", [this, marker] { return drawnLive(*game_, m().l[marker]); },
+                     [this, marker] { m().mouseMove(m().l[marker]); }, nullptr, [] { return false; });
         return;
     }
     if (kind < 72) return postTap(w.btnoptions);
