@@ -668,7 +668,7 @@ void Explorer::postForced()
                      nullptr);
         break;
     case 18: {
-        const int marker = i * 3;
+        const int marker = pick(kMarkers) + 1;
         pressChecked("force l(" + std::to_string(marker) + ")",
                      enabledAt([this, marker]() -> machine::Control& { return m().l[marker]; }),
                      [this, marker] { m().l_MouseMove(marker); }, nullptr, [] { return false; });
