@@ -56,7 +56,7 @@ void vorel::autoplayoff_MouseDown()
     tmrautospin.stop();
     // A feature's winnings credited under autoplay, with no game since, are
     // offered to the gamble now.
-    if (mode_ == Mode::Idle && s.lastcollected > 0) enter(Mode::WinOffered);
+    if (mode_ == Mode::Idle && s.money.offered() > 0) enter(Mode::WinOffered);
 }
 
 void vorel::autoplayoff_MouseUp()

@@ -1,5 +1,4 @@
 // Credit input: a coin of 25 credits with its short drop, a note of 5000.
-#include "core/checked.h"
 #include "core/vorel.h"
 
 namespace machine {
@@ -11,7 +10,7 @@ void vorel::coinsin_MouseDown()
     if (!may(Action::Coin) || tmrcoins.enabled()) return;
     // The coin is the player's from the moment it drops: it is held, and
     // saved with the record, until it lands.
-    held_.coin = kCoinCredits;
+    s.money.holdCoin(kCoinCredits);
     tmrcoins.start();
     saveplayer();
 }
@@ -44,7 +43,7 @@ void vorel::tmrcoins_Timer()
         dollar1.hide();
         halfcoin1.show();
         pannomoney.hide();
-        held_.settleCoin(s);
+        s.money.landCoin(s);
         showcredit();
         ++form.focusRequests;
         saveplayer();
@@ -57,12 +56,8 @@ void vorel::notes_MouseDown()
     if (!may(Action::Note)) return; // no notes during the feature
     sounds.play(Sound::ButtonClick);
     sounds.stop();
-    const bool credited = checked::add(s.bank, kNoteCredits);
+    s.money.creditNote(s, kNoteCredits);
     pannomoney.hide();
-    if (credited) {
-        checked::add(s.amountinvested, kNoteCredits);
-        s.meters.innotes += kNoteCredits;
-    }
     showcredit();
     saveplayer();
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/array1.h"
+#include "core/heldmoney.h"
 #include "players/history.h"
-#include "players/meters.h"
 #include "reels/reeltable.h"
 
 namespace machine {
@@ -36,9 +36,10 @@ struct MachineState : ReelTable, LineWins {
     i16 reelspeed = 0;      // 1, 2, 4, 8 or 10; 1 is the fastest
     std::string currentplayer;
     std::string playerslot; // "1" .. "6"
-    // Kept with the record too: where every credit came from and went, and
-    // the recent games.
-    Meters meters;
+    // Every movement of money, with the meters kept with the record (where
+    // every credit came from and went) and the money held outside `bank`.
+    Money money;
+    // Kept with the record too: the recent games.
     History history;
 
     // The bet.
@@ -46,12 +47,11 @@ struct MachineState : ReelTable, LineWins {
     i16 betperline = 0; // 1, 2, 3, 5, 10 or 20
 
     // The game in progress (with the reel table and line wins above).
-    i32 wintotake = 0; // the feature's winnings, credited when it ends
     i32 wincount = 0;  // what the win meter shows while counting up
     i16 winstep = 0;   // the count-up's next increment
     i16 freespin = 0;  // free game being played, 1..15; 0 outside the feature
-    Array1<i16, 5> stop{};    // each reel's stop, 1..22
-    Array1<i32, 5> reeltop{}; // each reel picture's top in twips: -1875 * stop
+    Array1<i16, kReels> stop{};    // each reel's stop, 1..kStops
+    Array1<i32, kReels> reeltop{}; // each reel picture's top in twips: -1875 * stop
 
     // Autoplay and keyboard.
     i16 autoplaying = 0; // 10 while autoplay is on, else 0
@@ -60,10 +60,8 @@ struct MachineState : ReelTable, LineWins {
     i16 keybusy = 0;     // the space bar's re-entry guard
     i16 noticeshown = kFalse;
 
-    // Gamble.
-    i32 gamblestake = 0;
+    // Gamble: the cards drawn, for the history row.
     i16 gamblecount = 0;
-    i32 lastcollected = 0;
 
     // Animation counters.
     i16 extradelay = 0;

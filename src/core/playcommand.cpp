@@ -37,7 +37,6 @@ void vorel::play_Click(int index)
 
     // Clear what is left of the previous game.
     s.gamewin = 0;
-    s.wintotake = 0;
     s.wincount = 0;
     s.scatters = 0;
     s.featurecount = 0;
@@ -49,7 +48,7 @@ void vorel::play_Click(int index)
     s.autotick = 0;
     s.freespin = 0;
     // Feature winnings not gambled straight away are no longer the stake.
-    s.lastcollected = 0;
+    s.money.withdrawOffer();
     s.betperline = static_cast<i16>(ladderBet(index));
     Timer1.stop();
     Timer2.stop();

@@ -24,7 +24,7 @@ SpinParameters spinParameters(int reelspeed)
     return kReelSpeeds.back();
 }
 
-std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, 5>& finalTop, bool wildOnReel1)
+std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, kReels>& finalTop, bool wildOnReel1)
 {
     const SpinParameters p = spinParameters(reelspeed);
     const int framePause = p.speed + p.extradelay;

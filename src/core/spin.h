@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sounds.h"
+#include "reels/symbols.h"
 
 namespace machine {
 
@@ -17,13 +18,13 @@ struct SpinParameters {
 };
 
 // The defined reel speeds, fastest first: the options window offers these.
-inline constexpr std::array<SpinParameters, 5> kReelSpeeds = {{
+inline constexpr auto kReelSpeeds = std::to_array<SpinParameters>({
     {1, 1875, 1, 10},
     {2, 1000, 2, 6},
     {4, 800, 3, 6},
     {8, 600, 4, 7},
     {10, 400, 5, 3},
-}};
+});
 
 // A stored speed without parameters of its own (3, 7, 12 ...) spins with
 // those of the next slower defined speed; 1 and below spin at speed 1.
@@ -54,6 +55,6 @@ struct SpinFrame {
 // overshooting and creeping back while the others spin on; then the last
 // reel settles on its own. Reel 1 stops with its own sound when the wild is
 // in its window.
-std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, 5>& finalTop, bool wildOnReel1);
+std::vector<SpinFrame> spinFrames(int reelspeed, const std::array<int, kReels>& finalTop, bool wildOnReel1);
 
 } // namespace machine

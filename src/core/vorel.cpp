@@ -200,8 +200,8 @@ bool vorel::may(Action action) const
     switch (action) {
     case Action::Play:
     case Action::AutoPress: return roomForGame(s.betperline);
-    case Action::Note: return fits(std::int64_t{s.bank} + held_.sum() + kNoteCredits);
-    case Action::Coin: return !tmrcoins.enabled() && fits(std::int64_t{s.bank} + held_.sum() + kCoinCredits);
+    case Action::Note: return fits(std::int64_t{s.bank} + s.money.sum() + kNoteCredits);
+    case Action::Coin: return !tmrcoins.enabled() && fits(std::int64_t{s.bank} + s.money.sum() + kCoinCredits);
     case Action::GambleBet: return roomForStake(2);
     default: return true;
     }
@@ -209,12 +209,12 @@ bool vorel::may(Action action) const
 
 bool vorel::roomForGame(int betperline) const
 {
-    return checked::fits<i32>(std::int64_t{s.bank} + held_.sum() + gameWinBound(s.lines, betperline));
+    return checked::fits<i32>(std::int64_t{s.bank} + s.money.sum() + gameWinBound(s.lines, betperline));
 }
 
 bool vorel::roomForStake(int factor) const
 {
-    return checked::fits<i32>(std::int64_t{s.bank} + std::int64_t{held_.stake} * factor);
+    return checked::fits<i32>(std::int64_t{s.bank} + std::int64_t{s.money.stake()} * factor);
 }
 
 void vorel::showcontrols()
@@ -263,7 +263,7 @@ void vorel::Form_Load()
     LoadReport loaded;
     loadplayer(platform_, s, 1, &loaded);
     runStart_ = platform_.clockSeconds();
-    runMeters_ = s.meters;
+    runMeters_ = s.money.meters();
     // The credit and its value in dollars, on view from the first frame.
     showcredit();
     // The reels as the player's last game left them.
@@ -304,7 +304,7 @@ void vorel::shutdown()
 {
     // A drawn card has already decided the stake; everything held is the
     // player's and goes into the credit before the record is written.
-    held_.settleInto(s);
+    s.money.settle(s);
     saveForExit();
     restoremode();
     platform_.endProcess();
@@ -318,8 +318,8 @@ MessageAnswer vorel::messageBox(const MessageBoxRequest& box)
 
 void vorel::settleheldmoney()
 {
-    if (held_.empty()) return;
-    held_.settleInto(s);
+    if (s.money.empty()) return;
+    s.money.settle(s);
     showcredit();
     saveplayer();
 }
@@ -327,12 +327,11 @@ void vorel::settleheldmoney()
 bool vorel::saveplayer()
 {
     bool saved = false;
-    if (held_.empty()) {
+    if (s.money.empty()) {
         saved = machine::saveplayer(platform_, s);
     } else {
         MachineState settled = s;
-        HeldMoney held = held_;
-        held.settleInto(settled);
+        settled.money.settle(settled);
         saved = machine::saveplayer(platform_, settled);
     }
     reportSaveFailure(saved);
@@ -341,7 +340,12 @@ bool vorel::saveplayer()
 
 void vorel::playerchosen()
 {
-    runMeters_ = s.meters;
+    runMeters_ = s.money.meters();
+}
+
+std::int64_t vorel::featureWinShown() const
+{
+    return wait_ == Wait::FeatureOpening ? 0 : s.money.featureWonBy(s.freespin);
 }
 
 void vorel::showcredit()

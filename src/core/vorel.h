@@ -9,7 +9,6 @@
 
 #include "core/array1.h"
 #include "core/controls.h"
-#include "core/heldmoney.h"
 #include "core/machinemode.h"
 #include "core/machinestate.h"
 #include "core/platform.h"
@@ -27,7 +26,6 @@ namespace machine {
 
 struct LoadReport;
 
-inline constexpr int kSuits = 4;        // the aces: hearts, clubs, diamonds, spades
 inline constexpr int kHistorySlots = 5; // the gamble's row of last cards
 inline constexpr i32 kCoinCredits = 25;
 inline constexpr i32 kNoteCredits = 5000;
@@ -242,8 +240,11 @@ public:
     // the store found wrong with its file, and keeps the file as it was
     // before anything replaces it. Silent when all was well.
     void tellRecord(int slot, const LoadReport& report);
-    // Money the player owns outside `bank`.
-    const HeldMoney& held() const { return held_; }
+    // Money the player owns outside `bank`, and its meters.
+    const Money& held() const { return s.money; }
+    // What the feature's win meter shows: its winnings so far, the
+    // triggering win included; 0 while the feature opens.
+    std::int64_t featureWinShown() const;
     // What the cabinet shows of the game over its reels now.
     Presentation presentation() const;
     // Credits everything held (before the player changes, and at exit) and
@@ -305,7 +306,6 @@ private:
         int frame = 0;
     };
     CardReveal reveal_;
-    HeldMoney held_;
     // The player has been told that saving fails.
     bool saveFailureTold_ = false;
     // The player has been told that the autoplay notice's file fails.

@@ -19,8 +19,8 @@ bool isRed(int card) { return card == 1 || card == 3; }
 
 void vorel::showstake()
 {
-    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
-    const std::int64_t stake = s.gamblestake;
+    const std::int64_t stake = s.money.stake();
+    risklab.setCaption("At Risk  " + plainAmount(stake));
     if (checked::fits<i32>(2 * stake)) lblblackred.setCaption("Black/Red Win = " + plainAmount(2 * stake));
     if (checked::fits<i32>(4 * stake)) lblsuit.setCaption("Suit Win = " + plainAmount(4 * stake));
 }
@@ -45,20 +45,15 @@ void vorel::doublebutton_MouseDown()
     gamblewin.hide();
     gamblelose.hide();
 
-    s.gamblestake = s.gamewin;
-    if (s.lastcollected > 0) s.gamblestake = s.lastcollected;
-    s.lastcollected = 0;
-    LABWIN.setCaption(plainAmount(s.gamblestake));
-    lblwin.setCaption(dollars(s.gamblestake));
+    // The win offered (a feature's winnings, else the game's) leaves the
+    // credit while it is at risk; it is held, still the player's, until a
+    // card decides it or the player collects.
+    s.money.stakeGamble(s, s.gamewin);
+    LABWIN.setCaption(plainAmount(s.money.stake()));
+    lblwin.setCaption(dollars(s.money.stake()));
     showstake();
     lblblackred.show();
     lblsuit.show();
-    // The stake leaves the credit while it is at risk; it is held, still
-    // the player's, until a card decides it or the player collects.
-    if (checked::sub(s.bank, s.gamblestake)) {
-        held_.stake = held_.stakeCounted = s.gamblestake;
-        held_.stakePlayed = false;
-    }
     showcredit();
     // Nothing leaves the cabinet while the stake is out.
     enter(Mode::Gamble);
@@ -129,7 +124,7 @@ int vorel::drawcard()
     sounds.play(Sound::ButtonClick);
     gamblewin.hide();
     checked::add(s.gamblecount, 1);
-    risklab.setCaption("At Risk  " + plainAmount(s.gamblestake));
+    risklab.setCaption("At Risk  " + plainAmount(s.money.stake()));
     return platform_.random(4) + 1;
 }
 
@@ -138,22 +133,13 @@ void vorel::decidecard(char bet, int card, bool won, int factor)
     // The card decides the stake the moment it is drawn; the reveal only
     // shows it. The gate lets a bet be made only while the credit has room
     // for what it can win.
-    const i32 before = held_.stake;
-    if (!held_.stakePlayed) {
-        held_.stakePlayed = true;
-        s.meters.gamblestaked += before;
-    }
-    if (!won) {
-        held_.stake = 0;
-        s.meters.gamblelost += before;
-    } else {
-        checked::mul(held_.stake, factor);
-        s.meters.gamblewon += held_.stake - before;
-    }
+    const i32 before = s.money.stake();
+    if (won) s.money.gambleWon(s, factor);
+    else s.money.gambleLost(s);
     if (!s.history.games.empty()) {
         GameRecord game = s.history.games.front();
         game.cards.push_back({bet, static_cast<std::int8_t>(card), won});
-        game.creditAfter += held_.stake - before;
+        game.creditAfter += s.money.stake() - before;
         game.settledAt = platform_.clockSeconds();
         s.history.amendNewest(game);
     }
@@ -186,7 +172,6 @@ void vorel::suitbet_Click(int index)
 void vorel::gamblewon(SoundId sound)
 {
     sounds.play(sound);
-    s.gamblestake = held_.stake;
     showstake();
     gamblewin.show();
     gamblewin.move(700, 5000);
@@ -195,7 +180,6 @@ void vorel::gamblewon(SoundId sound)
 
 void vorel::gamblelost()
 {
-    held_.settleStake(s); // nothing comes back
     showOnView(OnView::Lost);
     sounds.play(Sound::GambleLost);
     gamblelose.show();
@@ -235,11 +219,12 @@ void vorel::cancelbet_Click()
     // The stake comes back; the statistic gains what the gamble added to the
     // amount it started from. The gate let no bet be made whose win the
     // credit could not take, so it always fits.
-    held_.settleStake(s);
+    const i32 collected = s.money.stake();
+    s.money.collect(s);
     sounds.play(Sound::GambleCollected);
     showcredit();
-    LABWIN.setCaption(plainAmount(s.gamblestake));
-    lblwin.setCaption(dollars(s.gamblestake));
+    LABWIN.setCaption(plainAmount(collected));
+    lblwin.setCaption(dollars(collected));
     reopenaftergamble();
 }
 

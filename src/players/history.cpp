@@ -1,14 +1,16 @@
 // The recent games and their text form in the store.
 #include "players/history.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
+
+#include "reels/reeldata.h"
 
 namespace machine {
 
 namespace {
-
-constexpr int kMaxStop = 22;
 
 // A whole decimal number, optionally negative, nothing else.
 template <class T>
@@ -34,7 +36,93 @@ std::vector<std::string_view> split(std::string_view text, char separator)
     }
 }
 
-bool betCode(char c) { return c == 'R' || c == 'B' || (c >= '1' && c <= '4'); }
+
+// The largest bet per line and the most lines a game can have: the ladder's
+// top and the line settings' top.
+constexpr int kMostBet = std::ranges::max(reeldata::kBetLadder);
+constexpr int kMostLines = std::ranges::max(reeldata::kLineSettings);
+constexpr std::int64_t kAnyCredit = std::numeric_limits<std::int64_t>::min();
+
+// `text` as a whole number from `lo` to `hi` into `field`.
+template <class T>
+bool within(std::string_view text, std::int64_t lo, std::int64_t hi, T& field)
+{
+    const auto v = number<std::int64_t>(text);
+    if (!v || *v < lo || *v > hi) return false;
+    field = static_cast<T>(*v);
+    return true;
+}
+
+template <class T>
+bool atLeast(std::string_view text, std::int64_t lo, T& field)
+{
+    return within(text, lo, std::numeric_limits<T>::max(), field);
+}
+
+// One stop a reel, each a stop of the strips.
+bool readStops(std::string_view value, GameRecord& g)
+{
+    const auto parts = split(value, '.');
+    if (parts.size() != g.stops.size()) return false;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        if (!within(parts[k], 1, kStops, g.stops[k])) return false;
+    return true;
+}
+
+// "line:amount" words, each payline once, each amount above 0.
+bool readPays(std::string_view value, GameRecord& g)
+{
+    for (const std::string_view pay : split(value, '/')) {
+        const std::size_t colon = pay.find(':');
+        int line = 0;
+        if (colon == std::string_view::npos || !within(pay.substr(0, colon), 1, kPaylines, line)) return false;
+        std::int32_t& paid = g.linepay[static_cast<std::size_t>(line - 1)];
+        if (paid != 0 || !atLeast(pay.substr(colon + 1), 1, paid)) return false;
+    }
+    return true;
+}
+
+bool cardAce(char c) { return c >= '1' && c < '1' + kSuits; }
+bool cardBet(char c) { return c == 'R' || c == 'B' || cardAce(c); }
+
+// The bet, the ace drawn and '+' or '-' for each card.
+bool readCards(std::string_view value, GameRecord& g)
+{
+    for (const std::string_view card : split(value, '/')) {
+        if (card.size() != 3 || !cardBet(card[0]) || !cardAce(card[1]) || (card[2] != '+' && card[2] != '-'))
+            return false;
+        if (g.cards.size() >= 1000) return false;
+        g.cards.push_back({card[0], static_cast<std::int8_t>(card[1] - '0'), card[2] == '+'});
+    }
+    return true;
+}
+
+bool readFeature(std::string_view value, GameRecord& g)
+{
+    g.feature = true;
+    return atLeast(value, 0, g.featurewin);
+}
+
+// The words of a game's text, each with its reader and whether every game
+// has it; the limits are the game's own tables.
+struct Field {
+    std::string_view name;
+    bool required;
+    bool (*read)(std::string_view value, GameRecord& g);
+};
+
+constexpr Field kFields[] = {
+    {"t", true, [](std::string_view v, GameRecord& g) { return atLeast(v, 0, g.settledAt); }},
+    {"stops", true, readStops},
+    {"lines", true, [](std::string_view v, GameRecord& g) { return within(v, 1, kMostLines, g.lines); }},
+    {"bet", true, [](std::string_view v, GameRecord& g) { return within(v, 1, kMostBet, g.betperline); }},
+    {"pays", false, readPays},
+    {"scatter", true, [](std::string_view v, GameRecord& g) { return atLeast(v, 0, g.scatterwin); }},
+    {"feature", false, readFeature},
+    {"cards", false, readCards},
+    {"before", true, [](std::string_view v, GameRecord& g) { return atLeast(v, kAnyCredit, g.creditBefore); }},
+    {"after", true, [](std::string_view v, GameRecord& g) { return atLeast(v, kAnyCredit, g.creditAfter); }},
+};
 
 } // namespace
 
@@ -88,81 +176,18 @@ std::optional<GameRecord> parseGame(std::string_view text)
 {
     if (text.empty() || text.size() > 1000) return std::nullopt;
     GameRecord g;
-    bool seen[10] = {};
-    const char* const names[10] = {"t", "stops", "lines", "bet", "pays", "scatter", "feature", "cards", "before", "after"};
+    std::array<bool, std::size(kFields)> seen{};
     for (const std::string_view word : split(text, ' ')) {
         const std::size_t eq = word.find('=');
         if (eq == std::string_view::npos) return std::nullopt;
-        const std::string_view name = word.substr(0, eq);
-        const std::string_view value = word.substr(eq + 1);
-        int which = -1;
-        for (int i = 0; i < 10; ++i)
-            if (name == names[i]) which = i;
-        if (which < 0 || seen[which]) return std::nullopt;
-        seen[which] = true;
-        switch (which) {
-        case 0: {
-            const auto v = number<std::int64_t>(value);
-            if (!v || *v < 0) return std::nullopt;
-            g.settledAt = *v;
-            break;
-        }
-        case 1: {
-            const auto parts = split(value, '.');
-            if (parts.size() != g.stops.size()) return std::nullopt;
-            for (std::size_t k = 0; k < parts.size(); ++k) {
-                const auto v = number<int>(parts[k]);
-                if (!v || *v < 1 || *v > kMaxStop) return std::nullopt;
-                g.stops[k] = static_cast<std::int16_t>(*v);
-            }
-            break;
-        }
-        case 2:
-        case 3: {
-            const auto v = number<int>(value);
-            if (!v || *v < 1 || *v > 20) return std::nullopt;
-            (which == 2 ? g.lines : g.betperline) = static_cast<std::int16_t>(*v);
-            break;
-        }
-        case 4:
-            for (const std::string_view pay : split(value, '/')) {
-                const std::size_t colon = pay.find(':');
-                if (colon == std::string_view::npos) return std::nullopt;
-                const auto line = number<int>(pay.substr(0, colon));
-                const auto amount = number<std::int32_t>(pay.substr(colon + 1));
-                if (!line || *line < 1 || *line > 20 || !amount || *amount <= 0) return std::nullopt;
-                if (g.linepay[static_cast<std::size_t>(*line - 1)] != 0) return std::nullopt;
-                g.linepay[static_cast<std::size_t>(*line - 1)] = *amount;
-            }
-            break;
-        case 5:
-        case 6: {
-            const auto v = number<std::int32_t>(value);
-            if (!v || *v < 0) return std::nullopt;
-            if (which == 5) g.scatterwin = *v;
-            else g.feature = true, g.featurewin = *v;
-            break;
-        }
-        case 7:
-            for (const std::string_view card : split(value, '/')) {
-                if (card.size() != 3 || !betCode(card[0]) || card[1] < '1' || card[1] > '4' ||
-                    (card[2] != '+' && card[2] != '-'))
-                    return std::nullopt;
-                if (g.cards.size() >= 1000) return std::nullopt;
-                g.cards.push_back({card[0], static_cast<std::int8_t>(card[1] - '0'), card[2] == '+'});
-            }
-            break;
-        default: {
-            const auto v = number<std::int64_t>(value);
-            if (!v) return std::nullopt;
-            (which == 8 ? g.creditBefore : g.creditAfter) = *v;
-            break;
-        }
-        }
+        const auto field = std::ranges::find(kFields, word.substr(0, eq), &Field::name);
+        if (field == std::end(kFields)) return std::nullopt;
+        bool& once = seen[static_cast<std::size_t>(field - std::begin(kFields))];
+        if (once || !field->read(word.substr(eq + 1), g)) return std::nullopt;
+        once = true;
     }
-    // Every game has its time, reels, bet, scatter pay and credits.
-    for (const int required : {0, 1, 2, 3, 5, 8, 9})
-        if (!seen[required]) return std::nullopt;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (kFields[i].required && !seen[i]) return std::nullopt;
     return g;
 }
 

@@ -11,21 +11,26 @@
 #include <string_view>
 #include <vector>
 
+#include "reels/paylines.h"
+#include "reels/symbols.h"
+
 namespace machine {
 
+inline constexpr int kSuits = 4; // the aces: hearts, clubs, diamonds, spades
+
 struct GambleCard {
-    char bet = 'R';       // 'R' red, 'B' black, '1'..'4' a suit (hearts, clubs, diamonds, spades)
-    std::int8_t card = 0; // the ace drawn, 1..4 in the same order
+    char bet = 'R';       // 'R' red, 'B' black, '1'.. a suit (hearts, clubs, diamonds, spades)
+    std::int8_t card = 0; // the ace drawn, 1..kSuits in the same order
     bool won = false;
     friend bool operator==(const GambleCard&, const GambleCard&) = default;
 };
 
 struct GameRecord {
     std::int64_t settledAt = 0; // seconds since 1970, UTC
-    std::array<std::int16_t, 5> stops{};
+    std::array<std::int16_t, kReels> stops{};
     std::int16_t lines = 0;
     std::int16_t betperline = 0;
-    std::array<std::int32_t, 20> linepay{}; // paylines 1..20 at 0..19
+    std::array<std::int32_t, kPaylines> linepay{}; // paylines 1.. at 0..
     std::int32_t scatterwin = 0;
     bool feature = false;
     std::int32_t featurewin = 0; // what the fifteen free games won

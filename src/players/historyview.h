@@ -18,8 +18,8 @@ namespace machine {
 struct HistoryGame {
     GameRecord game;
     // symbols[reel][row], reels and rows from 0; marked: the seahorse beside it.
-    std::array<std::array<Symbol, 3>, 5> symbols{};
-    std::array<std::array<bool, 3>, 5> marked{};
+    std::array<std::array<Symbol, kRows>, kReels> symbols{};
+    std::array<std::array<bool, kRows>, kReels> marked{};
     std::vector<int> paidLines; // ascending
     // What the game brought: its own win, its feature's and what the gamble
     // made of them, less the bet.

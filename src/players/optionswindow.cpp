@@ -257,15 +257,7 @@ void frmvoreloptions::Btndeletedetails_Click()
         Form_QueryUnload();
         return;
     }
-    s_.machinepay = 100;
-    s_.amountinvested = 0;
-    s_.wager = 0;
-    s_.total = 0;
-    s_.bank = 0;
-    s_.games = 0;
-    s_.howmanyspins = 0;
-    s_.meters = Meters{};
-    s_.history = History{};
+    startafresh(s_);
     main_.playerchosen();
     main_.saveplayer();
     const std::string name = upperName(s_.currentplayer);

@@ -1,29 +1,47 @@
 // Moving the player record between the settings store and the machine.
 #include "players/playerstore.h"
 
-#include "core/platform.h"
+#include <limits>
+
 #include "core/checked.h"
+#include "core/platform.h"
 #include "core/storetext.h"
 
 namespace machine {
 
 namespace {
 
-// The record's numeric keys in store order, with the fields they fill.
-template <class State, class Fn>
-void forEachNumber(State& s, Fn&& fn)
+// A numeric key of the record: its name, and how its field is written to
+// the store and read back (a value outside lo..hi, or the field's width,
+// does not read).
+struct NumberKey {
+    std::string_view key;
+    std::int64_t (*get)(const MachineState& s);
+    bool (*set)(MachineState& s, std::int64_t value);
+};
+
+template <auto Field, std::int64_t Lo = std::numeric_limits<std::int64_t>::min(),
+          std::int64_t Hi = std::numeric_limits<std::int64_t>::max()>
+constexpr NumberKey numberKey(std::string_view key)
 {
-    fn("howmanyspins", s.howmanyspins);
-    fn("soundonoff", s.soundonoff);
-    fn("machinepay", s.machinepay);
-    fn("winroll", s.winroll);
-    fn("reelspeed", s.reelspeed);
-    fn("amountinvested", s.amountinvested);
-    fn("wager", s.wager);
-    fn("total", s.total);
-    fn("bank", s.bank);
-    fn("games", s.games);
+    return {key, [](const MachineState& s) -> std::int64_t { return s.*Field; },
+            [](MachineState& s, std::int64_t value) { return value >= Lo && value <= Hi && checked::set(s.*Field, value); }};
 }
+
+// The record's numeric keys in store order. A new key is one line here: it
+// is then written, read, and kept by the store like the others.
+constexpr NumberKey kNumberKeys[] = {
+    numberKey<&MachineState::howmanyspins>("howmanyspins"),
+    numberKey<&MachineState::soundonoff>("soundonoff"),
+    numberKey<&MachineState::machinepay>("machinepay"),
+    numberKey<&MachineState::winroll>("winroll"),
+    numberKey<&MachineState::reelspeed>("reelspeed"),
+    numberKey<&MachineState::amountinvested>("amountinvested"),
+    numberKey<&MachineState::wager>("wager"),
+    numberKey<&MachineState::total>("total"),
+    numberKey<&MachineState::bank>("bank"),
+    numberKey<&MachineState::games>("games"),
+};
 
 constexpr std::string_view kNameKey = "currentplayer";
 constexpr std::string_view kCreditsKey = "credits";
@@ -59,11 +77,10 @@ bool saveplayer(Platform& platform, const MachineState& s)
     if (slot == 0) return false;
     const std::string section = playersection(slot);
     bool saved = true;
-    forEachNumber(s, [&](std::string_view key, const auto& field) {
-        saved = platform.writeSetting(kPlayerApp, section, key, storedText(field)) && saved;
-    });
+    for (const NumberKey& number : kNumberKeys)
+        saved = platform.writeSetting(kPlayerApp, section, number.key, storedText(number.get(s))) && saved;
     saved = platform.writeSetting(kPlayerApp, section, kNameKey, s.currentplayer) && saved;
-    forEachMeter(s.meters, [&](std::string_view key, std::int64_t value) {
+    forEachMeter(s.money.meters(), [&](std::string_view key, std::int64_t value) {
         saved = platform.writeSetting(kPlayerApp, section, key, storedText(value)) && saved;
     });
     for (std::size_t i = 0; i < History::kGames; ++i) {
@@ -83,12 +100,62 @@ bool keptInStore(std::string_view app, std::string_view section, std::string_vie
     if (!slot) return false;
     if (key.empty() || key == kNameKey || key == kCreditsKey) return true;
     bool known = false;
-    MachineState none;
-    forEachNumber(none, [&](std::string_view k, auto&) { known = known || k == key; });
-    forEachMeter(none.meters, [&](std::string_view k, auto&) { known = known || k == key; });
+    for (const NumberKey& number : kNumberKeys) known = known || number.key == key;
+    Meters noMeters;
+    forEachMeter(noMeters, [&](std::string_view k, auto&) { known = known || k == key; });
     for (std::size_t i = 0; i < History::kGames; ++i) known = known || key == gameKey(i);
     return known;
 }
+
+namespace {
+
+// The meters as stored; false when one that is there does not read.
+bool readMeters(Platform& platform, const std::string& section, Meters& meters, LoadReport& found)
+{
+    bool read = true;
+    forEachMeter(meters, [&](std::string_view key, std::int64_t& value) {
+        const std::string text = platform.readSetting(kPlayerApp, section, key);
+        // A meter that is missing has counted nothing.
+        if (text.empty() || readStoredNumber(text, value)) return;
+        read = false;
+        found.unreadable.emplace_back(std::string(key), text);
+    });
+    return read;
+}
+
+// The recent games that read (the newest first) and the credit chart;
+// returns whether the newest game itself read.
+bool readHistory(Platform& platform, const std::string& section, History& history)
+{
+    history = History{};
+    bool newestRead = false;
+    for (std::size_t i = 0; i < History::kGames; ++i)
+        if (auto game = parseGame(platform.readSetting(kPlayerApp, section, gameKey(i)))) {
+            newestRead = newestRead || i == 0;
+            history.games.push_back(std::move(*game));
+        }
+    history.credits = parseCredits(platform.readSetting(kPlayerApp, section, kCreditsKey));
+    return newestRead;
+}
+
+// A credit the record no longer states outright, from what it still says
+// about it: taken when every witness agrees.
+void recoverCredit(Platform& platform, const std::string& section, MachineState& s, const Meters* meters,
+                   bool newestRead, LoadReport& found)
+{
+    found.creditLost = true;
+    for (const char* other : {"games", "wager", "total", "amountinvested", "totalbet"})
+        found.recordThere = found.recordThere || !platform.readSetting(kPlayerApp, section, other).empty();
+    if (meters) found.witnesses.emplace_back("the meters", meters->credit());
+    if (newestRead) found.witnesses.emplace_back("the last game", s.history.games.front().creditAfter);
+    if (!s.history.credits.empty()) found.witnesses.emplace_back("the credit chart", s.history.credits.back());
+    bool agree = !found.witnesses.empty();
+    for (const auto& [who, credit] : found.witnesses) agree = agree && credit == found.witnesses.front().second;
+    const std::int64_t credit = agree ? found.witnesses.front().second : -1;
+    if (credit >= 0 && checked::set(s.bank, credit)) found.recovered = true;
+}
+
+} // namespace
 
 int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report)
 {
@@ -96,52 +163,25 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
     const std::string section = playersection(slot);
     int failures = 0;
     bool creditRead = true;
-    forEachNumber(s, [&](std::string_view key, auto& field) {
-        const std::string text = platform.readSetting(kPlayerApp, section, key);
-        if (readStoredNumber(text, field)) return;
+    for (const NumberKey& number : kNumberKeys) {
+        const std::string text = platform.readSetting(kPlayerApp, section, number.key);
+        const auto value = parseStoredNumber(text);
+        if (value && number.set(s, *value)) continue;
         ++failures;
-        if (!text.empty()) found.unreadable.emplace_back(std::string(key), text);
-        if (key == "bank") creditRead = false;
-    });
+        if (!text.empty()) found.unreadable.emplace_back(std::string(number.key), text);
+        if (number.key == "bank") creditRead = false;
+    }
     s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
 
     // A record from before the meters starts them with its credit carried in.
-    s.meters = Meters{};
+    Meters meters;
     const bool hasMeters = !platform.readSetting(kPlayerApp, section, "totalbet").empty();
-    bool metersRead = hasMeters;
-    if (hasMeters) {
-        forEachMeter(s.meters, [&](std::string_view key, std::int64_t& value) {
-            const std::string text = platform.readSetting(kPlayerApp, section, key);
-            // A meter that is missing has counted nothing.
-            if (text.empty() || readStoredNumber(text, value)) return;
-            metersRead = false;
-            found.unreadable.emplace_back(std::string(key), text);
-        });
-    }
-    s.history = History{};
-    bool newestRead = false; // the newest game, not merely the newest that reads
-    for (std::size_t i = 0; i < History::kGames; ++i)
-        if (auto game = parseGame(platform.readSetting(kPlayerApp, section, gameKey(i)))) {
-            newestRead = newestRead || i == 0;
-            s.history.games.push_back(std::move(*game));
-        }
-    s.history.credits = parseCredits(platform.readSetting(kPlayerApp, section, kCreditsKey));
-
-    // A credit the record no longer states outright, from what it still
-    // says about it.
-    if (!creditRead || platform.readSetting(kPlayerApp, section, "bank").empty()) {
-        found.creditLost = true;
-        for (const char* other : {"games", "wager", "total", "amountinvested", "totalbet"})
-            found.recordThere = found.recordThere || !platform.readSetting(kPlayerApp, section, other).empty();
-        if (metersRead) found.witnesses.emplace_back("the meters", s.meters.credit());
-        if (newestRead) found.witnesses.emplace_back("the last game", s.history.games.front().creditAfter);
-        if (!s.history.credits.empty()) found.witnesses.emplace_back("the credit chart", s.history.credits.back());
-        bool agree = !found.witnesses.empty();
-        for (const auto& [who, credit] : found.witnesses) agree = agree && credit == found.witnesses.front().second;
-        const std::int64_t credit = agree ? found.witnesses.front().second : -1;
-        if (credit >= 0 && checked::set(s.bank, credit)) found.recovered = true;
-    }
-    if (!hasMeters) s.meters.carried = s.bank;
+    const bool metersRead = hasMeters && readMeters(platform, section, meters, found);
+    const bool newestRead = readHistory(platform, section, s.history);
+    if (!creditRead || platform.readSetting(kPlayerApp, section, "bank").empty())
+        recoverCredit(platform, section, s, metersRead ? &meters : nullptr, newestRead, found);
+    if (!hasMeters) meters.carried = s.bank;
+    s.money.restoreMeters(meters);
     if (report) *report = std::move(found);
     return failures;
 }
@@ -173,20 +213,27 @@ std::string loadReportText(int slot, const LoadReport& report)
     return text;
 }
 
-void slotchange(Platform& platform, MachineState& s, int slot, LoadReport* report)
+void startafresh(MachineState& s)
 {
-    s.playerslot = std::to_string(slot);
     s.machinepay = 100;
-    s.winroll = 0;
-    s.reelspeed = 0;
     s.amountinvested = 0;
     s.wager = 0;
     s.total = 0;
     s.bank = 0;
     s.games = 0;
+    s.howmanyspins = 0;
+    s.money.restoreMeters(Meters{});
+    s.history = History{};
+}
+
+void slotchange(Platform& platform, MachineState& s, int slot, LoadReport* report)
+{
+    s.playerslot = std::to_string(slot);
+    s.winroll = 0;
+    s.reelspeed = 0;
     // A vacant slot starts with no statistics of its own, not the previous
     // player's feature count.
-    s.howmanyspins = 0;
+    startafresh(s);
     s.currentplayer.clear();
     if (loadplayer(platform, s, slot, report) > 0) s.reelspeed = 1;
 }

@@ -66,6 +66,10 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
 // The player's words for what loading slot `slot` found.
 std::string loadReportText(int slot, const LoadReport& report);
 
+// A player from nothing: no credit, statistics, meters or recent games, and
+// the payout level of a new record.
+void startafresh(MachineState& s);
+
 // Choosing slot `slot`: the machine takes that player's record. Balance,
 // statistics, payout level, count-up, speed and name start from their reset
 // values (sound and the features-won count carry over from the previous

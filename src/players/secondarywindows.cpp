@@ -53,8 +53,8 @@ void vorel::mnuhistory_Click()
     enter(Mode::Window);
     sounds.play(Sound::ButtonClick);
     const std::string player = s.currentplayer.empty() ? "Vacant" : upperName(s.currentplayer);
-    historyView_ = historyView(player, s.bank, s.meters, s.history, platform_.clockSeconds() - runStart_,
-                               playedNet(runMeters_, s.meters));
+    historyView_ = historyView(player, s.bank, s.money.meters(), s.history, platform_.clockSeconds() - runStart_,
+                               playedNet(runMeters_, s.money.meters()));
     platform_.showWindow(WindowId::History);
 }
 

@@ -63,12 +63,10 @@ void vorel::Timerfeature_Timer()
     for (Control& marker : l) marker.show();
     // The winnings held since the grant are credited; the triggering game's
     // win is in `total` already and is counted once.
-    s.lastcollected = held_.feature;
-    featureTotal_ = held_.feature;
     featureOnView_ = false;
+    featureTotal_ = s.money.creditFeature(s);
     showOnView(OnView::FeatureEnd);
     ++partySerial_;
-    held_.settleFeature(s);
     if (!s.history.games.empty()) s.history.games.front().settledAt = platform_.clockSeconds();
     showcredit();
     Timerfeature.stop();
@@ -87,7 +85,6 @@ void vorel::walk()
 {
     s.scatters = 0;
     evaluateFree(s, s.lines, s.betperline, s);
-    checked::add(s.wintotake, s.gamewin);
     if (s.gamewin > 0) showOnView(OnView::FreeWin);
     Timer4.start();
     if (s.gamewin > 0) {

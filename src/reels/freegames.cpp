@@ -6,18 +6,25 @@
 
 namespace machine {
 
-std::int32_t freeGamesWin(const Array1<std::int16_t, 5>& stops, int lines, int betperline)
+FreeGameWins freeGameWins(const Array1<std::int16_t, kReels>& stops, int lines, int betperline)
 {
-    Array1<int, 5> st;
+    Array1<int, kReels> st;
     for (int k = 1; k <= kReels; ++k) st[k] = stops[k];
-    std::int32_t total = 0;
+    FreeGameWins wins{};
     for (int n = 1; n <= kFreeGames; ++n) {
         ReelTable t;
         LineWins w;
         fillGame(t, st, n);
         evaluateFree(t, lines, betperline, w);
-        total += w.gamewin;
+        wins[static_cast<std::size_t>(n - 1)] = w.gamewin;
     }
+    return wins;
+}
+
+std::int32_t freeGamesWin(const Array1<std::int16_t, kReels>& stops, int lines, int betperline)
+{
+    std::int32_t total = 0;
+    for (const std::int32_t win : freeGameWins(stops, lines, betperline)) total += win;
     return total;
 }
 

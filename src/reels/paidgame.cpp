@@ -36,8 +36,6 @@ constexpr WinStep kWinSteps[] = {
 bool vorel::decidegame()
 {
     if (s.reelspeed == 0) s.reelspeed = 1;
-    if (s.freespin < 1) s.wintotake = 0;
-    s.gamblestake = 0;
     evaluatePaid(s, s.lines, s.betperline, s);
     const i32 bet = s.totalBet();
 
@@ -53,7 +51,7 @@ bool vorel::decidegame()
     }
 
     // The player's credit before this game, a coin still falling aside.
-    const std::int64_t before = std::int64_t{s.bank} + held_.sum() - held_.coin;
+    const std::int64_t before = std::int64_t{s.bank} + s.money.sum() - s.money.coin();
     countgame();
     holdwinnings();
     recordgame(before);
@@ -65,29 +63,22 @@ bool vorel::decidegame()
 void vorel::countgame()
 {
     const i32 bet = s.totalBet();
-    checked::add(s.total, s.gamewin);
-    checked::add(s.wager, bet);
-    checked::add(s.games, 1);
-    checked::sub(s.bank, bet);
+    s.money.stake(s, bet);
     lbllast.setCaption(plainAmount(bet));
-    const i32 scatterwin = scatterMultiplier(s.scatters) * bet;
-    s.meters.totalbet += bet;
-    s.meters.linewins += s.gamewin - scatterwin;
-    s.meters.scatterwins += scatterwin;
 }
 
 void vorel::holdwinnings()
 {
+    const i32 scatterwin = scatterMultiplier(s.scatters) * s.totalBet();
     if (s.featurecount < 2) {
-        held_.win = s.gamewin;
+        s.money.holdWin(s, s.gamewin - scatterwin, scatterwin);
         return;
     }
     // Granted. Its free games replay these stops, so what it pays is known
     // now and held whole, the triggering win included; nothing that leaves
     // the cabinet is open until it has been paid.
     checked::add(s.howmanyspins, 1);
-    checked::set(held_.feature, std::int64_t{s.gamewin} + freeGamesWin(s.stop, s.lines, s.betperline));
-    held_.featureCounted = s.gamewin;
+    s.money.grantFeature(s, s.gamewin - scatterwin, scatterwin, freeGameWins(s.stop, s.lines, s.betperline));
     enter(Mode::Feature);
 }
 
@@ -101,7 +92,7 @@ void vorel::recordgame(std::int64_t creditBefore)
     for (int line = 1; line <= kPaylines; ++line) game.linepay[static_cast<std::size_t>(line - 1)] = s.linepay[line];
     game.scatterwin = scatterMultiplier(s.scatters) * s.totalBet();
     game.feature = s.featurecount > 1;
-    if (game.feature) game.featurewin = held_.feature - s.gamewin;
+    if (game.feature) game.featurewin = s.money.feature() - s.gamewin;
     game.creditBefore = creditBefore;
     game.creditAfter = creditBefore - s.totalBet() + s.gamewin + game.featurewin;
     s.history.add(game);
@@ -185,7 +176,7 @@ void vorel::winfanfare()
 
 void vorel::creditwin()
 {
-    held_.settleWin(s);
+    s.money.creditWin(s);
     LABWIN.setCaption(plainAmount(s.gamewin));
     lblwin.setCaption(dollars(s.gamewin));
     showcredit();
@@ -203,7 +194,6 @@ void vorel::startfeature()
     Timer1.start();
     tmrautospin.stop();
     s.winstep = 1;
-    checked::add(s.wintotake, s.gamewin);
     s.scatters = 0;
     sounds.playLooped(Sound::FeatureTune);
 }

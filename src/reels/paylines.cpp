@@ -61,9 +61,9 @@ std::span<const int> rowlines(int reel, int row)
     return {kRowLines.lines[reel - 1][row - 1], static_cast<std::size_t>(kRowLines.count[reel - 1][row - 1])};
 }
 
-std::array<int, 5> paylineCells(int line)
+std::array<int, kReels> paylineCells(int line)
 {
-    std::array<int, 5> cells{};
+    std::array<int, kReels> cells{};
     for (int reel = 1; reel <= kReels; ++reel) cells[reel - 1] = cellNumber(reel, paylineRow(line, reel));
     return cells;
 }

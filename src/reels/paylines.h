@@ -5,6 +5,8 @@
 #include <array>
 #include <span>
 
+#include "reels/symbols.h"
+
 namespace machine {
 
 inline constexpr int kPaylines = 20;
@@ -22,6 +24,6 @@ int cellRow(int cell);
 std::span<const int> rowlines(int reel, int row);
 
 // The cells of payline `line` on reels 1..5.
-std::array<int, 5> paylineCells(int line);
+std::array<int, kReels> paylineCells(int line);
 
 } // namespace machine

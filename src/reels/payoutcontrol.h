@@ -9,7 +9,7 @@ namespace machine {
 
 // The payout levels a player chooses from, in per cent: "Realistic",
 // "Loose" and "Dream Machine !!".
-inline constexpr std::array<int, 3> kPayoutLevels = {100, 150, 180};
+inline constexpr auto kPayoutLevels = std::to_array({100, 150, 180});
 
 // With the triggering game counted in `won` and `wagered` (credits), the
 // feature is withheld while (won + 800 * betperline) / wagered * 100 stands

@@ -8,6 +8,7 @@
 
 #include <array>
 
+#include "reels/paylines.h"
 #include "reels/symbols.h"
 
 namespace machine::reeldata {
@@ -46,11 +47,11 @@ inline constexpr Symbol kStrips[kStripCells][kReels] = {
 };
 
 // Reel 5's result cells that carry the feature mark.
-inline constexpr std::array<int, 3> kMarkedCells = {2, 10, 19};
+inline constexpr auto kMarkedCells = std::to_array({2, 10, 19});
 
 // Picture cell 0 and picture cells 25..28 of reels 1..5.
 inline constexpr Symbol kPictureCell0[kReels] = {Nine, King, Starfish, Scatter, King};
-inline constexpr Symbol kPictureTail[kReels][4] = {
+inline constexpr Symbol kPictureTail[kReels][kPictureCells - 1 - kStripCells] = {
     {Angelfish, Scatter, Nine, Queen},
     {Starfish, King, Jack, Jellyfish},
     {Angelfish, Queen, King, Jellyfish},
@@ -59,7 +60,7 @@ inline constexpr Symbol kPictureTail[kReels][4] = {
 };
 
 // Row (1..3) of paylines 1..20 on reels 1..5.
-inline constexpr int kPaylineRows[20][kReels] = {
+inline constexpr int kPaylineRows[kPaylines][kReels] = {
     {2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 1}, {3, 2, 1, 2, 3},
     {1, 1, 2, 1, 1}, {3, 3, 2, 3, 3}, {2, 1, 1, 1, 2}, {2, 3, 3, 3, 2}, {2, 2, 1, 2, 2},
     {2, 2, 3, 2, 2}, {1, 2, 2, 2, 1}, {3, 2, 2, 2, 3}, {1, 2, 1, 2, 1}, {2, 1, 2, 1, 2},
@@ -67,7 +68,7 @@ inline constexpr int kPaylineRows[20][kReels] = {
 };
 
 // Line pays per credit per line of paying symbols 1..10 for runs of 3, 4, 5.
-inline constexpr int kLinePays[kPayingSymbols][3] = {
+inline constexpr int kLinePays[kPayingSymbols][kReels - 2] = {
     {5, 30, 100},    // Jellyfish
     {10, 50, 100},   // Anchor
     {10, 35, 150},   // Angelfish

@@ -221,7 +221,7 @@ VOREL_WIDE_CLONES void fillReel(ReelTable& t, int reel, int stop, int freespin)
     fillOne(t, reel, stop, freespin);
 }
 
-VOREL_WIDE_CLONES void fillGame(ReelTable& t, const Array1<int, 5>& stops, int freespin)
+VOREL_WIDE_CLONES void fillGame(ReelTable& t, const Array1<int, kReels>& stops, int freespin)
 {
     assert(freespin >= 0 && freespin <= kCells);
     clear(t);

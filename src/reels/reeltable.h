@@ -13,6 +13,8 @@
 #include <cstdint>
 
 #include "core/array1.h"
+#include "reels/paylines.h"
+#include "reels/symbols.h"
 
 namespace machine {
 
@@ -20,10 +22,10 @@ inline constexpr int kEighths = 8;
 
 struct ReelTable {
     // linesum[symbol 1..10][payline 1..20], in eighths.
-    Array1<Array1<std::int32_t, 20>, 10> linesum{};
+    Array1<Array1<std::int32_t, kPaylines>, kPayingSymbols> linesum{};
     std::int16_t scatters = 0;
-    Array1<std::int16_t, 5> scattercell{};
-    Array1<std::int16_t, 5> featurecell{};
+    Array1<std::int16_t, kReels> scattercell{};
+    Array1<std::int16_t, kReels> featurecell{};
     std::int16_t featurecount = 0;
     std::int16_t featureonreel1 = 0;
 };
@@ -41,13 +43,13 @@ void clearTable(ReelTable& t);
 void fillReel(ReelTable& t, int reel, int stop, int freespin);
 
 // Convenience: clearTable and the five fills of one game.
-void fillGame(ReelTable& t, const Array1<int, 5>& stops, int freespin);
+void fillGame(ReelTable& t, const Array1<int, kReels>& stops, int freespin);
 
 struct LineWins {
     std::int32_t gamewin = 0;
-    Array1<std::int16_t, 20> winline{};  // L when payline L won, else 0
-    Array1<std::int16_t, 20> linekind{}; // 3, 4, 5, 7, 8; written only on a win
-    Array1<std::int32_t, 20> linepay{};  // what payline L paid, in credits; 0 where it did not win
+    Array1<std::int16_t, kPaylines> winline{};  // L when payline L won, else 0
+    Array1<std::int16_t, kPaylines> linekind{}; // 3, 4, 5, 7, 8; written only on a win
+    Array1<std::int32_t, kPaylines> linepay{};  // what payline L paid, in credits; 0 where it did not win
 };
 
 // Paid game: scatter pay plus the line pay of paylines 1..lines. Sets gamewin

@@ -83,8 +83,8 @@ std::int64_t vorel::paidCounted() const
 
 std::int64_t vorel::featureCounted() const
 {
-    if (!Timerwincounter.enabled()) return s.wintotake;
-    return std::int64_t{s.wintotake} - s.gamewin + std::clamp<std::int64_t>(s.wincount, 0, s.gamewin);
+    if (!Timerwincounter.enabled()) return featureWinShown();
+    return featureWinShown() - s.gamewin + std::clamp<std::int64_t>(s.wincount, 0, s.gamewin);
 }
 
 void vorel::showOnView(OnView what)
@@ -169,8 +169,8 @@ void vorel::Timerwincounter_Timer()
     checked::add(s.wincount, s.winstep);
     s.winstep = countStep(s.wincount, true);
     if (s.wincount >= s.gamewin) {
-        LABWIN.setCaption(plainAmount(s.wintotake));
-        lblwin.setCaption(dollars(s.wintotake));
+        LABWIN.setCaption(plainAmount(featureWinShown()));
+        lblwin.setCaption(dollars(featureWinShown()));
         lbllast.setCaption(plainAmount(s.gamewin));
         Timerfeature.start();
         Timerwincounter.stop();

@@ -28,6 +28,7 @@
 #include "mutator.h"
 #include "players/playerstore.h"
 #include "ui/settingsstore.h"
+#include "support/record.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ std::optional<std::int64_t> gameWord(const std::string& game, const std::string&
 // losses), its newest game's credit after it, and its chart's last point.
 std::vector<std::int64_t> creditsStated(ui::SettingsStore& store)
 {
-    auto read = [&](const char* key) { return store.read("zovev", "player1", key); };
+    auto read = [&](const char* key) { return store.read(test::kRecordApp, "player1", key); };
     std::vector<std::int64_t> said;
     if (const auto after = gameWord(read("game1"), "after")) said.push_back(*after);
     const std::string chart = read("credits");
@@ -194,7 +195,7 @@ void readRecord(const QString& folder, const std::string& file)
         s.reelspeed = 3;
         machine::LoadReport report;
         machine::loadplayer(platform, s, 1, &report);
-        const std::string bank = store.read("zovev", "player1", "bank");
+        const std::string bank = store.read(test::kRecordApp, "player1", "bank");
         machine::i32 readable = 77;
         const bool bankReadable = machine::readStoredNumber(bank, readable);
         if (bankReadable && s.bank != readable) fail("the balance is not what its text says", file);
@@ -202,7 +203,7 @@ void readRecord(const QString& folder, const std::string& file)
             const auto said = creditsStated(store);
             if (std::find(said.begin(), said.end(), s.bank) == said.end()) fail("a credit came from nowhere", file);
         }
-        if (s.currentplayer != store.read("zovev", "player1", "currentplayer"))
+        if (s.currentplayer != store.read(test::kRecordApp, "player1", "currentplayer"))
             fail("the name is not what was read", file);
         // The recent games that read write back as the same games.
         for (const machine::GameRecord& game : s.history.games)
@@ -212,8 +213,8 @@ void readRecord(const QString& folder, const std::string& file)
         machine::readnotice(platform, notice);
 
         // A file that did not read cleanly is kept as it was.
-        if (!store.findings("zovev").empty() || report.worthTelling()) {
-            const std::string copy = store.keepCopy("zovev");
+        if (!store.findings(test::kRecordApp).empty() || report.worthTelling()) {
+            const std::string copy = store.keepCopy(test::kRecordApp);
             if (copy.empty()) fail("a damaged file was not set aside", file);
             else if (fileBytes(QString::fromStdString(copy)) != QByteArray::fromStdString(file))
                 fail("the copy set aside is not the file as it was", file);
@@ -233,7 +234,7 @@ void readRecord(const QString& folder, const std::string& file)
             if (bankReadable && t.bank < readable) fail("a readable credit was lowered", file);
             if (const auto plain = plainCredit(file); plain && t.bank != *plain)
                 fail("the credit the file plainly states did not survive a save", file);
-            if (t.meters != s.meters) fail("the meters changed between a save and the next load", file);
+            if (t.money.meters() != s.money.meters()) fail("the meters changed between a save and the next load", file);
             if (t.history != s.history) fail("the recent games changed between a save and the next load", file);
         }
     }
@@ -250,8 +251,8 @@ void roundTrip(const QString& folder, const std::string& raw, fuzz::Mutator& mut
         ui::SettingsStore store(folder);
         for (std::size_t k = 0; k < std::size(kKeys); ++k) {
             values[k] = mutator.below(2) ? name : std::to_string(static_cast<std::int32_t>(mutator.rng()()));
-            store.write("zovev", "player" + std::to_string(1 + mutator.below(6)), kKeys[k], values[k]);
-            store.write("zovev", "player1", kKeys[k], values[k]);
+            store.write(test::kRecordApp, "player" + std::to_string(1 + mutator.below(6)), kKeys[k], values[k]);
+            store.write(test::kRecordApp, "player1", kKeys[k], values[k]);
         }
         if (!store.flush()) {
             fail("a flush failed", store.problem());
@@ -260,7 +261,7 @@ void roundTrip(const QString& folder, const std::string& raw, fuzz::Mutator& mut
     }
     const ui::SettingsStore fresh(folder);
     for (std::size_t k = 0; k < std::size(kKeys); ++k)
-        if (fresh.read("zovev", "player1", kKeys[k]) != values[k]) fail("a value did not come back", values[k]);
+        if (fresh.read(test::kRecordApp, "player1", kKeys[k]) != values[k]) fail("a value did not come back", values[k]);
     QDir(folder).removeRecursively();
 }
 

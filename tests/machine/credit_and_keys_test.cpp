@@ -4,6 +4,7 @@
 
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(Coins, CoinDropsAndIsCredited200msAfterThePress)
     EXPECT_EQ(g.m.Lblcredit.caption(), "$ 0.25");
     EXPECT_TRUE(g.m.halfcoin1.visible());
     EXPECT_FALSE(g.m.dollar1.visible());
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "25");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "25");
     g.run(100);
     EXPECT_FALSE(g.m.halfcoin1.visible());
     EXPECT_FALSE(g.m.tmrcoins.enabled());
@@ -50,6 +51,7 @@ TEST(Notes, NoteCreditsAtOnce)
     Game g;
     g.storePlayer(1, "soundonoff", "-1");
     g.start();
+    g.platform.sounds.clear();
     g.tap(g.m.notes);
     g.run(0);
     EXPECT_EQ(g.s().bank, 5000);
@@ -57,7 +59,11 @@ TEST(Notes, NoteCreditsAtOnce)
     EXPECT_EQ(g.m.Lblcredit.caption(), "$ 50");
     EXPECT_EQ(g.m.PANELBANK.caption(), "5000");
     // The button click is cut off by the stop that follows it.
-    ASSERT_GE(g.platform.trace.size(), 2u);
+    const auto& heard = g.platform.sounds;
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].id, SoundId::RESOURCE_ID_117); // the button click
+    EXPECT_EQ(heard[1].id, std::nullopt);
+    EXPECT_EQ(heard[1].at, heard[0].at);
 }
 
 TEST(Credit, ReopensPlayAfterCreditRanOut)

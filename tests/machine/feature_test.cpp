@@ -4,6 +4,7 @@
 
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using test::Game;
 
 struct Feature : ::testing::Test {
     Game g;
-    const test::Stops trigger{20, 5, 9, 12, 18}; // wild on reel 1, marked Cowrie on reel 5
+    const test::Stops trigger = test::kFeatureTrigger;
     int triggerWin = 0;
     int freeWins = 0;
 
@@ -44,14 +45,14 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_FALSE(m.LABLASTBET.visible());
     EXPECT_FALSE(m.form.keyPreview);
     EXPECT_TRUE(m.tmrmovefish.enabled());
-    EXPECT_EQ(s.wintotake, triggerWin);
+    EXPECT_EQ(m.featureWinShown(), triggerWin);
     EXPECT_EQ(s.bank, 1000 - 20); // the triggering win is held
     EXPECT_TRUE(g.platform.playing == SoundId::RESOURCE_ID_116 && g.platform.sounds.back().looped);
     // Killed now, the record already holds the whole feature.
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
-    EXPECT_EQ(g.platform.get("zovev", "player1", "total"), std::to_string(50000 + triggerWin + freeWins));
-    EXPECT_EQ(g.platform.get("zovev", "player1", "wager"), "100020");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "howmanyspins"), "1");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "total"), std::to_string(50000 + triggerWin + freeWins));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "wager"), "100020");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "howmanyspins"), "1");
 
     std::vector<int> cells;
     ASSERT_TRUE(g.platform.runUntil(
@@ -64,7 +65,7 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_EQ(s.freespin, 0);
     EXPECT_EQ(s.bank, 1000 - 20 + triggerWin + freeWins);
     EXPECT_EQ(s.total, 50000 + triggerWin + freeWins);
-    EXPECT_EQ(s.lastcollected, triggerWin + freeWins);
+    EXPECT_EQ(m.held().offered(), triggerWin + freeWins);
     EXPECT_TRUE(m.panfreespin.visible());
     EXPECT_TRUE(m.doublebutton.enabled());
     EXPECT_TRUE(m.form.keyPreview);
@@ -72,7 +73,7 @@ TEST_F(Feature, FifteenFreeGamesThenTheWinningsAreCreditedOnce)
     EXPECT_FALSE(m.Timer4.enabled());
     for (int c = 1; c <= 15; ++c) EXPECT_FALSE(m.flasher[c].visible()) << c;
     EXPECT_EQ(g.platform.sounds.back().id, SoundId::RESOURCE_ID_104);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(s.bank));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(s.bank));
     // The reels never moved in the free games.
     for (int k = 1; k <= 5; ++k) EXPECT_EQ(s.stop[k], trigger[static_cast<std::size_t>(k - 1)]);
 }
@@ -85,7 +86,7 @@ TEST_F(Feature, ClosingDuringTheFeatureKeepsAllOfIt)
     g.closeWindow();
     g.run(10);
     ASSERT_TRUE(g.platform.ended());
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(1000 - 20 + triggerWin + freeWins));
 }
 
 // From its grant to its end the feature runs alone: no note goes in, nothing

@@ -7,6 +7,7 @@
 #include "core/meters.h"
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ struct Gamble : ::testing::Test {
     {
         g.s().wager = 100000; // a player well down: the payout control grants
         g.s().total = 50000;
-        test::queueStops(g.platform.draws, {20, 5, 9, 12, 18});
+        test::queueStops(g.platform.draws, test::kFeatureTrigger);
         g.tap(g.m.pplay[1]);
         g.run(400000);
-        win = g.s().lastcollected;
+        win = g.m.held().offered();
         totalWon = g.s().total;
         g.tap(g.m.doublebutton);
         g.run(10);
@@ -87,8 +88,8 @@ TEST_F(Gamble, FeatureWinningsAreTheStakeOnlyRightAfterTheFeature)
 {
     enterAfterFeature();
     ASSERT_GT(win, 0);
-    EXPECT_EQ(g.s().gamblestake, win);
-    EXPECT_EQ(g.s().lastcollected, 0);
+    EXPECT_EQ(g.m.held().stake(), win);
+    EXPECT_EQ(g.m.held().offered(), 0);
 }
 
 struct BetCase {
@@ -110,7 +111,7 @@ TEST_P(GambleBets, CardDecides)
     bet(button, c.card);
     const int factor = b.rfind("suit", 0) == 0 ? 4 : 2;
     if (c.wins) {
-        EXPECT_EQ(g.s().gamblestake, win * factor);
+        EXPECT_EQ(g.m.held().stake(), win * factor);
         EXPECT_TRUE(g.m.pandouble.visible());
         EXPECT_TRUE(g.m.gamblewin.visible());
     } else {
@@ -135,7 +136,7 @@ TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
     bet(g.m.betred, 1);
     bet(g.m.betblack, 2);
     bet(g.m.betred, 3);
-    EXPECT_EQ(g.s().gamblestake, 8 * win);
+    EXPECT_EQ(g.m.held().stake(), 8 * win);
     EXPECT_EQ(g.m.LABWIN.caption(), amount(win));
     EXPECT_EQ(g.m.risklab.caption(), "At Risk  " + amount(8 * win));
     g.click(g.m.cancelbet);
@@ -148,7 +149,7 @@ TEST_F(Gamble, WinsCompoundAndCollectPaysTheStake)
     EXPECT_FALSE(g.m.doublebutton.enabled());
     EXPECT_TRUE(g.m.pplay[1].enabled());
     EXPECT_TRUE(g.m.form.keyPreview);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 8 * win));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), amount(entered + 8 * win));
 }
 
 TEST_F(Gamble, CollectingAtOnceChangesNothing)
@@ -240,7 +241,7 @@ TEST_F(Gamble, ClosingTheWindowCollectsTheStake)
     bet(g.m.betred, 1);
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), amount(entered + 2 * win));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), amount(entered + 2 * win));
 }
 
 } // namespace

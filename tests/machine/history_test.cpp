@@ -2,7 +2,11 @@
 // that is not such a record (a hand-edited or damaged store) gives none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "players/history.h"
+#include "reels/reeldata.h"
 
 namespace {
 
@@ -69,6 +73,55 @@ TEST(HistoryText, RefusesWhatIsNotARecord)
         good + "\n",
     };
     for (const std::string& text : bad) EXPECT_FALSE(machine::parseGame(text).has_value()) << "\"" << text << "\"";
+}
+
+// Whatever the game can play, its record reads back: every bet on the ladder,
+// every line setting, every stop of every reel, a pay on every payline, every
+// ace on every bet; one past the game's tables does not read. The limits are
+// the game's tables, so a longer ladder or more lines read back as well.
+TEST(HistoryText, EveryGameTheTablesAllowReadsBackAndNothingPast)
+{
+    const auto readsBack = [](const GameRecord& g) {
+        const auto back = machine::parseGame(machine::gameText(g));
+        return back && *back == g;
+    };
+    // Every value of a table in one field of the record; returns the largest.
+    const auto everyValue = [&](const auto& table, std::int16_t GameRecord::*field, const char* what) {
+        int top = 0;
+        for (const int value : table) {
+            GameRecord g = sample();
+            g.*field = static_cast<std::int16_t>(value);
+            EXPECT_TRUE(readsBack(g)) << what << " " << value;
+            top = std::max(top, value);
+        }
+        return top;
+    };
+    const int topBet = everyValue(machine::reeldata::kBetLadder, &GameRecord::betperline, "bet");
+    const int topLines = everyValue(machine::reeldata::kLineSettings, &GameRecord::lines, "lines");
+    for (std::size_t reel = 0; reel < machine::kReels; ++reel)
+        for (int stop = 1; stop <= machine::kStops; ++stop) {
+            GameRecord g = sample();
+            g.stops[reel] = static_cast<std::int16_t>(stop);
+            EXPECT_TRUE(readsBack(g)) << "reel " << reel + 1 << " stop " << stop;
+        }
+    GameRecord everyLine = sample();
+    everyLine.linepay.fill(7);
+    EXPECT_TRUE(readsBack(everyLine));
+    GameRecord everyCard = sample();
+    everyCard.cards.clear();
+    for (const char bet : std::string("RB") + std::string("1234").substr(0, machine::kSuits))
+        for (int ace = 1; ace <= machine::kSuits; ++ace) everyCard.cards.push_back({bet, static_cast<std::int8_t>(ace), ace % 2 == 0});
+    EXPECT_TRUE(readsBack(everyCard));
+
+    GameRecord past = sample();
+    past.betperline = static_cast<std::int16_t>(topBet + 1);
+    EXPECT_FALSE(machine::parseGame(machine::gameText(past))) << "bet " << topBet + 1;
+    past = sample();
+    past.lines = static_cast<std::int16_t>(topLines + 1);
+    EXPECT_FALSE(machine::parseGame(machine::gameText(past))) << "lines " << topLines + 1;
+    past = sample();
+    past.stops[2] = machine::kStops + 1;
+    EXPECT_FALSE(machine::parseGame(machine::gameText(past)));
 }
 
 TEST(HistoryText, CreditsAreAListOfNumbersOrNothing)

@@ -76,7 +76,7 @@ TEST(HistoryWindow, ShowsEachGameExactlyAndAgainAfterARestart)
         [](const test::PaidResult& r) { return r.wins.gamewin == 0 && r.table.featurecount < 2; });
     const Stops winning = *test::findStops(
         [](const test::PaidResult& r) { return r.wins.gamewin >= 10 && r.table.featurecount < 2; });
-    const Stops trigger{20, 5, 9, 12, 18};
+    const Stops trigger = test::kFeatureTrigger;
     const int win = test::oraclePaid(oracleStops(winning)).win(20, 1);
     int freeWins = 0;
     for (int n = 1; n <= 15; ++n) freeWins += test::oracleFreeWin(oracleStops(trigger), n, 20, 1);
@@ -164,6 +164,39 @@ TEST(HistoryWindow, SaysWhenTheMetersDoNotBalance)
     g.menu(g.m.mnuhistory);
     g.run(10);
     EXPECT_EQ(g.m.historyview().unexplained, 7000 - 4900);
+}
+
+} // namespace
+
+namespace {
+
+// A game on every bet face, whatever the ladder holds, is recalled after a
+// restart with its bet.
+TEST(HistoryWindow, EveryBetFacesGameIsRecalledAfterARestart)
+{
+    const auto nothing = test::findStops([](const test::PaidResult& r) {
+        return r.wins.gamewin == 0 && r.table.featurecount < 2;
+    });
+    ASSERT_TRUE(nothing);
+    Game g;
+    g.storePlayer(1, "bank", "1000000");
+    g.start();
+    std::vector<int> bets;
+    for (int face = 1; face <= machine::kBetLevels; ++face) {
+        test::queueStops(g.platform.draws, *nothing);
+        g.tap(g.m.pplay[face]);
+        ASSERT_TRUE(g.settle());
+        bets.insert(bets.begin(), g.s().betperline); // newest first
+    }
+    g.closeWindow();
+    g.run(10);
+
+    Game next;
+    next.platform.store = g.platform.store;
+    next.start();
+    std::vector<int> recalled;
+    for (const machine::GameRecord& game : next.s().history.games) recalled.push_back(game.betperline);
+    EXPECT_EQ(recalled, bets);
 }
 
 } // namespace

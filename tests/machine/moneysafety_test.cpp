@@ -10,6 +10,7 @@
 #include "support/game.h"
 #include "support/oracle.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr int kBet = 20; // 1 credit on 20 lines
 // triggered feature, with the stops of a winning game and of a trigger.
 struct Machine {
     Game g;
-    const Stops trigger{20, 5, 9, 12, 18}; // wild on reel 1, marked Cowrie on reel 5
+    const Stops trigger = test::kFeatureTrigger;
     Stops winning{};
     int win = 0;
 
@@ -72,7 +73,7 @@ struct Machine {
 
     int stored(const char* key, int slot = 1) const
     {
-        const std::string text = g.platform.get("zovev", "player" + std::to_string(slot), key);
+        const std::string text = g.platform.get(test::kRecordApp, "player" + std::to_string(slot), key);
         return text.empty() ? 0 : std::stoi(text);
     }
 };

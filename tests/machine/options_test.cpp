@@ -4,6 +4,7 @@
 
 #include "players/optionswindow.h"
 #include "support/game.h"
+#include "support/record.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(Options, OpeningWithAnEmptyStore)
     EXPECT_TRUE(w->sounds[2].value);
     EXPECT_EQ(w->lblplayername, "Input Player Name" + std::string(34, ' ') + "Then Enter");
     // The record was saved on the way in.
-    EXPECT_EQ(g.platform.get("zovev", "player1", "machinepay"), "100");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "machinepay"), "100");
 }
 
 TEST_F(Options, StatisticsOfAPlayerWhoHasPlayed)
@@ -89,7 +90,7 @@ TEST_F(Options, NamesOfOneToTwelveCharacters)
     EXPECT_EQ(g.s().currentplayer, "Twelve chars");
     EXPECT_EQ(w->machine[1].caption, "TWELVE CHARS");
     EXPECT_EQ(g.m.form.caption, "Current Player       TWELVE CHARS");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "currentplayer"), "Twelve chars");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "currentplayer"), "Twelve chars");
 
     typeName("Zoë Ångström"); // twelve characters, more bytes
     EXPECT_EQ(g.s().currentplayer, "Zoë Ångström");
@@ -142,7 +143,7 @@ TEST_F(Options, ChoosingAVacantSlot)
     EXPECT_EQ(g.m.form.caption, "Current Player       ");
     EXPECT_EQ(w->lblgames, "Games Played          ");
     // The player left behind is safe in the store.
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "700");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "700");
 }
 
 TEST_F(Options, AnyUnreadableKeyResetsTheSpeedOnASlotChangeOnly)
@@ -175,8 +176,8 @@ TEST_F(Options, OptionClicksSetTheFieldsAndEveryWayOutSaves)
     EXPECT_TRUE(g.m.form.enabled);
     EXPECT_FALSE(g.m.doublebutton.enabled());
     EXPECT_FALSE(g.platform.openWindows.count(WindowId::Options));
-    EXPECT_EQ(g.platform.get("zovev", "player1", "machinepay"), "180");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "reelspeed"), "8");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "machinepay"), "180");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "reelspeed"), "8");
 }
 
 TEST_F(Options, DeleteAsksFirstThenWipesBalanceAndStatistics)
@@ -201,7 +202,7 @@ TEST_F(Options, DeleteAsksFirstThenWipesBalanceAndStatistics)
     EXPECT_EQ(g.s().currentplayer, "Bo");
     EXPECT_EQ(g.m.PANELBANK.caption(), "");
     EXPECT_EQ(g.m.Lblcredit.caption(), "");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "0");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "0");
 }
 
 TEST_F(Options, LargeScreenFillsTheScreenUnlessItIsAlready800x600)

@@ -6,6 +6,7 @@
 #include "core/meters.h"
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ TEST_F(PaidGame, ManualLosingGameLeavesTheMachineOpenForPlay)
     EXPECT_FALSE(m.doublebutton.enabled());
     for (int i = 1; i <= 20; ++i) EXPECT_FALSE(m.l[i].enabled()) << i;
     // The record is in the store already.
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "4980");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "games"), "1");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "4980");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "games"), "1");
 }
 
 TEST_F(PaidGame, ReelsEndOnTheDrawnStops)
@@ -150,7 +151,7 @@ TEST_F(PaidGame, PayoutControlReplaysAWithheldFeatureAndCountsOneGame)
 {
     // Wild on reel 1 with a marked cell on reel 5; a fresh player's return is
     // far above any payout level, so the feature is withheld.
-    const Stops trigger{20, 5, 9, 12, 18};
+    const Stops trigger = test::kFeatureTrigger;
     ASSERT_GE(test::playStops(trigger, 20, 1).table.featurecount, 2);
     const Stops replay = losingStops();
     test::queueStops(g.platform.draws, trigger);
@@ -183,7 +184,7 @@ TEST_F(PaidGame, ClosingTheWindowMidGameKeepsTheDecidedWin)
     g.tap(g.m.pplay[1]);
     g.run(5000);
     ASSERT_TRUE(g.platform.ended());
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(5000 - 20 + win));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(5000 - 20 + win));
 }
 
 TEST(CountUp, PaidWinCountsInStepsAndEndsExactlyOnTheWin)
@@ -235,7 +236,7 @@ TEST(CountUp, FeatureGameCountsTheRunningTotalAndHandsOver)
     g.start();
     auto& s = g.s();
     s.featurecount = 2;
-    s.wintotake = 250; // 200 before this free game, 50 in it
+    s.money.grantFeature(s, 250, 0, {}); // 200 before this free game, 50 in it
     s.gamewin = 50;
     s.winstep = 1;
     std::vector<std::string> total, game;

@@ -13,6 +13,7 @@
 #include "support/game.h"
 #include "support/stops.h"
 #include "support/witness.h"
+#include "support/record.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ using test::Stops;
 constexpr int kLines = 20;
 constexpr int kCoin = 25;
 constexpr int kNote = 5000;
-constexpr Stops kTrigger{20, 5, 9, 12, 18}; // wild on reel 1, marked Cowrie on reel 5
+constexpr Stops kTrigger = test::kFeatureTrigger;
 
 const Stops& losing()
 {
@@ -362,7 +363,7 @@ TEST(WhatThePlayerSees, AfterTheFeatureTheMetersAndMarkersAreThePaidGamesAgain)
         EXPECT_EQ(g.m.lbllast.caption(), std::to_string(bet * kLines));
         for (int n = 1; n <= kLines; ++n) EXPECT_TRUE(g.m.l[n].visible()) << n;
         const int credit = g.s().bank;
-        const int featureWin = g.s().lastcollected;
+        const int featureWin = g.m.held().offered();
         ASSERT_GT(featureWin, 0);
         if (autoplay) {
             EXPECT_FALSE(g.m.doublebutton.live());
@@ -374,7 +375,7 @@ TEST(WhatThePlayerSees, AfterTheFeatureTheMetersAndMarkersAreThePaidGamesAgain)
         g.tap(g.m.doublebutton);
         g.run(10);
         EXPECT_EQ(g.s().bank, credit - featureWin);
-        EXPECT_EQ(g.m.held().stake, featureWin);
+        EXPECT_EQ(g.m.held().stake(), featureWin);
     }
 }
 
@@ -426,7 +427,7 @@ TEST(WhatThePlayerSees, AtTheCreditLimitNothingHeldIsDropped)
     EXPECT_EQ(g.m.notes.live(), ledger + kNote <= INT_MAX);
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), std::to_string(ledger));
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), std::to_string(ledger));
 }
 
 } // namespace

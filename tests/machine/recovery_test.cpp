@@ -7,6 +7,7 @@
 
 #include "players/optionswindow.h"
 #include "support/game.h"
+#include "support/record.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_P(UnreadableCredit, IsRecoveredFromTheRecordAndTheFirstSaveKeepsIt)
     EXPECT_TRUE(toldAbout(g, "9500")) << "the player is not told what was recovered";
     g.tap(g.m.coinsin);
     g.run(3000);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "9525");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "9525");
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, UnreadableCredit,

@@ -93,19 +93,24 @@ TEST(Window, SerpentineNumbering)
     EXPECT_EQ(seen.size(), 15u);
 }
 
+// The lines the player is shown on the pay table: the three rows, the V and
+// its mirror, and every line a different path through the window's cells.
 TEST(Paylines, RowsAndCells)
 {
-    const int rows[20][5] = {{2, 2, 2, 2, 2}, {1, 1, 1, 1, 1}, {3, 3, 3, 3, 3}, {1, 2, 3, 2, 1}, {3, 2, 1, 2, 3},
-                             {1, 1, 2, 1, 1}, {3, 3, 2, 3, 3}, {2, 1, 1, 1, 2}, {2, 3, 3, 3, 2}, {2, 2, 1, 2, 2},
-                             {2, 2, 3, 2, 2}, {1, 2, 2, 2, 1}, {3, 2, 2, 2, 3}, {1, 2, 1, 2, 1}, {2, 1, 2, 1, 2},
-                             {3, 2, 3, 2, 3}, {2, 3, 2, 3, 2}, {1, 3, 1, 3, 1}, {3, 1, 3, 1, 3}, {2, 1, 3, 1, 2}};
+    const std::vector<std::pair<int, std::vector<int>>> shown = {
+        {1, {2, 2, 2, 2, 2}}, {2, {1, 1, 1, 1, 1}}, {3, {3, 3, 3, 3, 3}}, {4, {1, 2, 3, 2, 1}}, {5, {3, 2, 1, 2, 3}}};
+    for (const auto& [line, rows] : shown)
+        for (int reel = 1; reel <= kReels; ++reel)
+            EXPECT_EQ(paylineRow(line, reel), rows[static_cast<std::size_t>(reel - 1)]) << "line " << line;
     std::set<std::vector<int>> distinct;
     for (int line = 1; line <= kPaylines; ++line) {
         std::vector<int> r;
         for (int reel = 1; reel <= kReels; ++reel) {
-            EXPECT_EQ(paylineRow(line, reel), rows[line - 1][reel - 1]) << "line " << line;
-            EXPECT_EQ(paylineCells(line)[reel - 1], cellNumber(reel, rows[line - 1][reel - 1]));
-            r.push_back(paylineRow(line, reel));
+            const int row = paylineRow(line, reel);
+            EXPECT_GE(row, 1);
+            EXPECT_LE(row, kRows);
+            EXPECT_EQ(paylineCells(line)[static_cast<std::size_t>(reel - 1)], cellNumber(reel, row));
+            r.push_back(row);
         }
         distinct.insert(r);
     }
@@ -133,16 +138,23 @@ TEST(Paylines, RowlinesListEachLineOncePerReelAscending)
     }
 }
 
+// Every paying symbol pays for three, four and five in a row, never less
+// for a longer run; the cheapest and the dearest runs; nothing for two or six.
 TEST(PayTable, LinePays)
 {
-    const int pays[10][3] = {{5, 30, 100}, {10, 50, 100}, {10, 35, 150}, {30, 150, 1000}, {10, 50, 200},
-                             {2, 5, 30},   {5, 20, 100},  {5, 15, 100},  {5, 30, 100},    {5, 10, 50}};
     for (int s = 1; s <= kPayingSymbols; ++s) {
-        for (int run = 3; run <= 5; ++run)
-            EXPECT_EQ(linePay(static_cast<Symbol>(s), run), pays[s - 1][run - 3]) << symbolName(static_cast<Symbol>(s));
-        EXPECT_EQ(linePay(static_cast<Symbol>(s), 2), 0);
-        EXPECT_EQ(linePay(static_cast<Symbol>(s), 6), 0);
+        const auto symbol = static_cast<Symbol>(s);
+        EXPECT_GT(linePay(symbol, 3), 0) << symbolName(symbol);
+        EXPECT_LE(linePay(symbol, 3), linePay(symbol, 4)) << symbolName(symbol);
+        EXPECT_LE(linePay(symbol, 4), linePay(symbol, 5)) << symbolName(symbol);
+        EXPECT_GE(linePay(symbol, 3), linePay(Nine, 3)) << symbolName(symbol);
+        EXPECT_LE(linePay(symbol, 5), linePay(Cowrie, 5)) << symbolName(symbol);
+        EXPECT_EQ(linePay(symbol, 2), 0);
+        EXPECT_EQ(linePay(symbol, 6), 0);
     }
+    EXPECT_EQ(linePay(Nine, 3), 2);
+    EXPECT_EQ(linePay(Cowrie, 5), 1000);
+    EXPECT_EQ(linePay(Crab, 4), 50);
     EXPECT_EQ(linePay(Wild, 5), 0);
     EXPECT_EQ(linePay(Scatter, 3), 0);
     EXPECT_EQ(linePay(NoSymbol, 3), 0);

@@ -9,6 +9,7 @@
 
 #include "support/game.h"
 #include "support/stops.h"
+#include "support/record.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(SaveFailure, TheSaveThatFailsIsToldOnceAndEveryLaterSaveTriesAgain)
     EXPECT_TRUE(mentions(box, "Your credits could not be saved")) << box.text;
     EXPECT_TRUE(mentions(box, g.platform.brokenReason)) << box.text;
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "");
 
     g.tap(g.m.notes); // fails again: not told again
     g.run(100);
@@ -46,8 +47,8 @@ TEST(SaveFailure, TheSaveThatFailsIsToldOnceAndEveryLaterSaveTriesAgain)
     g.tap(g.m.notes); // the store works again: the whole record gets there
     g.run(100);
     EXPECT_EQ(countOf(g.platform.trace, "flush failed"), 2);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "15000");
-    EXPECT_EQ(g.platform.get("zovev", "player1", "amountinvested"), "15000");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "15000");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "amountinvested"), "15000");
     EXPECT_EQ(g.platform.boxes.size(), 1u);
 
     // A store that breaks again after it worked is told again.
@@ -76,7 +77,7 @@ TEST(SaveFailure, AtTheWayOutThePlayerTriesAgainUntilTheRecordIsSaved)
         EXPECT_TRUE(mentions(ask, g.platform.brokenReason)) << ask.text;
     }
     EXPECT_TRUE(g.platform.ended());
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), "4000");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), "4000");
 }
 
 TEST(SaveFailure, AtTheWayOutThePlayerMayQuitAnywayAndNothingRunsMeanwhile)
@@ -90,7 +91,7 @@ TEST(SaveFailure, AtTheWayOutThePlayerMayQuitAnywayAndNothingRunsMeanwhile)
     ASSERT_GT(g.s().games, 0);
     g.platform.failNextFlushes = 1000;
     g.platform.answers = {MessageAnswer::No};
-    const std::string saved = g.platform.get("zovev", "player1", "bank");
+    const std::string saved = g.platform.get(test::kRecordApp, "player1", "bank");
     g.closeWindow();
     g.run(100);
     EXPECT_TRUE(g.platform.ended());
@@ -98,7 +99,7 @@ TEST(SaveFailure, AtTheWayOutThePlayerMayQuitAnywayAndNothingRunsMeanwhile)
     EXPECT_EQ(g.platform.boxes.back().buttons, MessageButtons::YesNo);
     for (int t = 0; t < machine::kTimerCount; ++t)
         EXPECT_FALSE(g.platform.timerRunning(static_cast<machine::TimerId>(t))) << t;
-    EXPECT_EQ(g.platform.get("zovev", "player1", "bank"), saved);
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "bank"), saved);
 }
 
 // The box is modal, but the window's loop runs its timers meanwhile: autoplay
@@ -112,7 +113,7 @@ TEST(SaveFailure, NothingStartsBehindTheBoxAndAutoplayGoesOnAfterIt)
     g.storePlayer(1, "wager", "100000");
     g.storePlayer(1, "total", "50000");
     g.start();
-    const test::Stops trigger{20, 5, 9, 12, 18};
+    const test::Stops trigger = test::kFeatureTrigger;
     ASSERT_GE(test::playStops(trigger, 20, 1).table.featurecount, 2);
     test::queueStops(g.platform.draws, trigger);
     g.tap(g.m.autoplayon);

@@ -8,6 +8,7 @@
 
 #include "players/playerstore.h"
 #include "support/game.h"
+#include "support/record.h"
 
 namespace {
 
@@ -158,9 +159,9 @@ TEST(Shutdown, SavesToTheCurrentSlotOnlyAllElevenKeysInOrder)
     ASSERT_GT(written.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + 11), expected);
     EXPECT_EQ(written[11], "zovev/player3/carried");
-    EXPECT_EQ(g.platform.get("zovev", "player3", "soundonoff"), "-1");
-    EXPECT_EQ(g.platform.get("zovev", "player3", "bank"), "4321");
-    EXPECT_EQ(g.platform.get("zovev", "player3", "currentplayer"), "Zed");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player3", "soundonoff"), "-1");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player3", "bank"), "4321");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player3", "currentplayer"), "Zed");
 
     // The next run starts as player 1 again.
     Game next;
@@ -243,7 +244,7 @@ TEST(Shutdown, AFailedSaveIsTriedAgainBeforeTheEnd)
     g.platform.failNextWrites = 1; // the first key of the first try is lost
     g.closeWindow();
     g.run(10);
-    EXPECT_EQ(g.platform.get("zovev", "player1", "howmanyspins"), "3");
+    EXPECT_EQ(g.platform.get(test::kRecordApp, "player1", "howmanyspins"), "3");
     EXPECT_TRUE(g.platform.ended());
 }
 

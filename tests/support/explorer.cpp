@@ -17,6 +17,7 @@
 #include "support/game.h"
 #include "support/oracle.h"
 #include "support/witness.h"
+#include "support/record.h"
 
 namespace test {
 
@@ -32,6 +33,7 @@ constexpr std::array<int, 6> kLadder{1, 2, 3, 5, 10, 20};   // BET 1 .. BET 20, 
 constexpr std::array<int, 5> kLineSettings{1, 5, 10, 15, 20}; // the line faces
 constexpr std::array<int, 3> kLevels{100, 150, 180};         // the payout levels offered
 constexpr int kSlots = 6;
+constexpr int kMarkers = 20; // the line markers down both sides
 constexpr int kNote = 5000;
 constexpr int kCoin = 25;
 constexpr int kFreshLines = 20; // a start plays 20 lines at 1 credit
@@ -193,7 +195,7 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         // A record from before the meters carries its credit into them.
         a.meters = machine::Meters{};
         a.meters.carried = a.bank;
-        const auto put = [&](const char* key, std::int64_t v) { store[{"zovev", section, key}] = std::to_string(v); };
+        const auto put = [&](const char* key, std::int64_t v) { store[{test::kRecordApp, section, key}] = std::to_string(v); };
         put("bank", a.bank);
         put("amountinvested", a.invested);
         put("wager", a.wager);
@@ -204,7 +206,7 @@ void Explorer::seedStore(std::map<ScriptedPlatform::Key, std::string>& store)
         put("reelspeed", pick(2) ? 1 : 10);
         put("soundonoff", pick(2) ? -1 : 0);
         put("winroll", pick(2));
-        store[{"zovev", section, "currentplayer"}] = "P" + std::to_string(slot);
+        store[{test::kRecordApp, section, "currentplayer"}] = "P" + std::to_string(slot);
         if (chance(0.5)) {
             // Meters already kept: some put in and played, balancing.
             a.meters.carried = 0;
@@ -237,7 +239,7 @@ void Explorer::boot(const std::map<ScriptedPlatform::Key, std::string>& store)
 int Explorer::storedLevel(int slot)
 {
     // The level in the player's record, as the store holds it now.
-    const std::string text = p().readSetting("zovev", "player" + std::to_string(slot), "machinepay");
+    const std::string text = p().readSetting(test::kRecordApp, "player" + std::to_string(slot), "machinepay");
     try {
         const int level = std::stoi(text);
         return level == 0 ? kFreshLevel : level;
@@ -394,7 +396,7 @@ Account Explorer::stored(int slot) const
 {
     const std::string section = "player" + std::to_string(slot);
     const auto read = [&](const char* key) -> std::int64_t {
-        const std::string text = game_->platform.get("zovev", section, key);
+        const std::string text = game_->platform.get(test::kRecordApp, section, key);
         return text.empty() ? 0 : std::stoll(text);
     };
     Account a;
@@ -405,7 +407,7 @@ Account Explorer::stored(int slot) const
     a.games = read("games");
     a.spins = read("howmanyspins");
     // The machine's rule for a record without meters: its credit carried in.
-    if (game_->platform.get("zovev", section, "totalbet").empty()) a.meters.carried = a.bank;
+    if (game_->platform.get(test::kRecordApp, section, "totalbet").empty()) a.meters.carried = a.bank;
     else machine::forEachMeter(a.meters, [&](std::string_view key, std::int64_t& v) { v = read(key.data()); });
     return a;
 }
@@ -666,7 +668,7 @@ void Explorer::postForced()
                      nullptr);
         break;
     case 18: {
-        const int marker = i * 3;
+        const int marker = pick(kMarkers) + 1;
         pressChecked("force l(" + std::to_string(marker) + ")",
                      enabledAt([this, marker]() -> machine::Control& { return m().l[marker]; }),
                      [this, marker] { m().l_MouseMove(marker); }, nullptr, [] { return false; });
@@ -798,8 +800,9 @@ void Explorer::postRandomInput()
         return;
     }
     if (kind < 69) {
-        pressChecked("over l(" + std::to_string(i * 3) + ")", [this, i] { return drawnLive(*game_, m().l[i * 3]); },
-                     [this, i] { m().mouseMove(m().l[i * 3]); }, nullptr, [] { return false; });
+        const int marker = pick(kMarkers) + 1;
+        pressChecked("over l(" + std::to_string(marker) + ")", [this, marker] { return drawnLive(*game_, m().l[marker]); },
+                     [this, marker] { m().mouseMove(m().l[marker]); }, nullptr, [] { return false; });
         return;
     }
     if (kind < 72) return postTap(w.btnoptions);

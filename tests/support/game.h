@@ -6,6 +6,7 @@
 
 #include "core/vorel.h"
 #include "support/scriptedplatform.h"
+#include "support/record.h"
 
 namespace test {
 
@@ -18,7 +19,7 @@ struct Game {
     // Puts a player record into the store before start-up.
     void storePlayer(int slot, std::string_view key, std::string_view value)
     {
-        platform.set("zovev", "player" + std::to_string(slot), key, value);
+        platform.set(test::kRecordApp, "player" + std::to_string(slot), key, value);
     }
 
     void start() { platform.perform([this] { m.Form_Load(); }); }

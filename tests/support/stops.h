@@ -13,6 +13,10 @@ namespace test {
 
 using Stops = std::array<int, 5>;
 
+// Stops that trigger the feature: the wild on reel 1 (stop 20) and a marked
+// cowrie on reel 5 (stop 18).
+inline constexpr Stops kFeatureTrigger{20, 5, 9, 12, 18};
+
 struct PaidResult {
     machine::ReelTable table;
     machine::LineWins wins;

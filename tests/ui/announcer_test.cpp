@@ -22,7 +22,7 @@ TEST(Announcer, TheFreeGamesStartAndEndWithTheirWinnings)
 
     // A wild on reel 1 with a marked cowrie on reel 5; the feature replays
     // these stops fifteen times.
-    const test::Stops trigger{20, 5, 9, 12, 18};
+    const test::Stops trigger = test::kFeatureTrigger;
     const auto paid = test::playStops(trigger, 20, 1);
     ASSERT_GE(paid.table.featurecount, 2);
     const int won = test::featureWinnings(trigger, 20, 1);

@@ -14,6 +14,7 @@
 
 #include "ui/settingsstore.h"
 #include "uitest.h"
+#include "support/record.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ TEST_P(DamagedRecord, IsSetAsideToldAndLosesNoCredit)
     }
 
     const SettingsStore after(dir.path());
-    EXPECT_EQ(after.read("zovev", "player1", "bank"), "9525");
-    EXPECT_EQ(after.read("zovev", "player2", "bank"), "700");
-    EXPECT_EQ(after.read("zovev", "player2", "currentplayer"), "Bob");
+    EXPECT_EQ(after.read(test::kRecordApp, "player1", "bank"), "9525");
+    EXPECT_EQ(after.read(test::kRecordApp, "player2", "bank"), "700");
+    EXPECT_EQ(after.read(test::kRecordApp, "player2", "currentplayer"), "Bob");
     // What the record does not use stays in the copy only.
     EXPECT_FALSE(contents(dir.filePath("zovev.ini")).contains("junk"));
     EXPECT_LT(contents(dir.filePath("zovev.ini")).size(), 4000);
@@ -153,10 +154,10 @@ TEST(DamagedRecord, TheFirstSaveOverAFileTheLibraryCannotParseReportsSuccess)
     QTemporaryDir dir;
     put(dir.filePath("zovev.ini"), "\xEF\xBB\xBF[player1]\nbank=100\n\x01\x02junk\n");
     SettingsStore store(dir.path());
-    store.write("zovev", "player1", "bank", "250");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     EXPECT_TRUE(store.flush()) << store.problem();
     EXPECT_EQ(store.problem(), "");
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), "250");
 }
 
 // The autoplay notice's file in the way: its trouble is that file's, the
@@ -176,7 +177,7 @@ TEST(DamagedRecord, TheNoticeFilesTroubleIsNotTheCredits)
     ASSERT_TRUE(uitest::waitUntil([&] { return m.held().empty(); }, 20'000));
     EXPECT_FALSE(anyMentions(answerer.texts, "credits could not be saved"));
     EXPECT_TRUE(anyMentions(answerer.texts, "lerov.ini")) << "the notice file's trouble is not told";
-    EXPECT_EQ(SettingsStore(game.folder.path()).read("zovev", "player1", "bank"), std::to_string(m.s.bank));
+    EXPECT_EQ(SettingsStore(game.folder.path()).read(test::kRecordApp, "player1", "bank"), std::to_string(m.s.bank));
 }
 
 } // namespace

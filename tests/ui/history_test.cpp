@@ -20,6 +20,7 @@
 #include "ui/historydialog.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
+#include "support/record.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
     void SetUp() override
     {
         ui::SettingsStore store(folder.path());
-        store.write("zovev", "player1", "currentplayer", "Zoe");
-        store.write("zovev", "player1", "bank", "1000");
+        store.write(test::kRecordApp, "player1", "currentplayer", "Zoe");
+        store.write(test::kRecordApp, "player1", "bank", "1000");
         ASSERT_TRUE(store.flush());
         session = std::make_unique<ui::Session>(folder.path());
         session->start();

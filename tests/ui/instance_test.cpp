@@ -14,6 +14,7 @@
 #include "ui/settingsstore.h"
 #include "ui/singleinstance.h"
 #include "uitest.h"
+#include "support/record.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(OneCopy, TheGameStartedTwiceRunsOnce)
     env.insert("QT_QPA_PLATFORM", "offscreen");
     {
         ui::SettingsStore store(home.filePath("config/vorel"));
-        store.write("zovev", "player1", "bank", "1234");
+        store.write(test::kRecordApp, "player1", "bank", "1234");
         ASSERT_TRUE(store.flush());
     }
 
@@ -106,7 +107,7 @@ TEST(OneCopy, TheGameStartedTwiceRunsOnce)
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(5000);
-    EXPECT_EQ(ui::SettingsStore(home.filePath("config/vorel")).read("zovev", "player1", "bank"), "1234");
+    EXPECT_EQ(ui::SettingsStore(home.filePath("config/vorel")).read(test::kRecordApp, "player1", "bank"), "1234");
 }
 
 // What stands in the one-copy lock's way never keeps the game from starting:

@@ -33,6 +33,7 @@
 #include "ui/cabinetview.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"
+#include "support/record.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ TEST_P(StoreValues, ComeBackExactlyFromDisk)
     const std::string value = GetParam();
     {
         SettingsStore store(dir.path());
-        ASSERT_TRUE(store.write("zovev", "player3", "currentplayer", value));
-        ASSERT_TRUE(store.write("zovev", "player3", "bank", "-1"));
-        EXPECT_EQ(store.read("zovev", "player3", "currentplayer"), value); // gathered, not yet flushed
+        ASSERT_TRUE(store.write(test::kRecordApp, "player3", "currentplayer", value));
+        ASSERT_TRUE(store.write(test::kRecordApp, "player3", "bank", "-1"));
+        EXPECT_EQ(store.read(test::kRecordApp, "player3", "currentplayer"), value); // gathered, not yet flushed
         ASSERT_TRUE(store.flush());
     }
     SettingsStore fresh(dir.path());
-    EXPECT_EQ(fresh.read("zovev", "player3", "currentplayer"), value);
-    EXPECT_EQ(fresh.read("zovev", "player3", "bank"), "-1");
+    EXPECT_EQ(fresh.read(test::kRecordApp, "player3", "currentplayer"), value);
+    EXPECT_EQ(fresh.read(test::kRecordApp, "player3", "bank"), "-1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, StoreValues,
@@ -69,11 +70,11 @@ TEST(Store, MissingKeysReadEmpty)
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    EXPECT_EQ(store.read("zovev", "player1", "bank"), ""); // no file yet
-    store.write("zovev", "player1", "bank", "5");
+    EXPECT_EQ(store.read(test::kRecordApp, "player1", "bank"), ""); // no file yet
+    store.write(test::kRecordApp, "player1", "bank", "5");
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(store.read("zovev", "player1", "games"), "");
-    EXPECT_EQ(store.read("zovev", "player2", "bank"), "");
+    EXPECT_EQ(store.read(test::kRecordApp, "player1", "games"), "");
+    EXPECT_EQ(store.read(test::kRecordApp, "player2", "bank"), "");
     EXPECT_EQ(store.read("lerov", "notice", "autoplay"), "");
 }
 
@@ -81,7 +82,7 @@ TEST(Store, OneFilePerApplicationWithItsSections)
 {
     QTemporaryDir dir;
     SettingsStore store(dir.path());
-    store.write("zovev", "player6", "bank", "700");
+    store.write(test::kRecordApp, "player6", "bank", "700");
     store.write("lerov", "notice", "autoplay", "-1");
     ASSERT_TRUE(store.flush());
     QSettings players(dir.filePath("zovev.ini"), QSettings::IniFormat);
@@ -98,10 +99,10 @@ TEST(Store, FlushReportsAFolderThatCannotBeWritten)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     SettingsStore store(dir.filePath("not-a-folder/vorel"));
-    store.write("zovev", "player1", "bank", "25");
+    store.write(test::kRecordApp, "player1", "bank", "25");
     EXPECT_FALSE(store.flush());
     // Kept for the next try.
-    EXPECT_EQ(store.read("zovev", "player1", "bank"), "25");
+    EXPECT_EQ(store.read(test::kRecordApp, "player1", "bank"), "25");
     EXPECT_FALSE(store.flush());
 }
 
@@ -136,7 +137,7 @@ TEST(Store, AWriterKilledMidWriteLeavesAWholeRecord)
     QTemporaryDir dir;
     {
         SettingsStore first(dir.path());
-        for (const char* key : kRecordKeys) first.write("zovev", "player1", key, recordValue(key, 0));
+        for (const char* key : kRecordKeys) first.write(test::kRecordApp, "player1", key, recordValue(key, 0));
         ASSERT_TRUE(first.flush());
     }
     const QString file = dir.filePath("zovev.ini");
@@ -165,8 +166,8 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
     QTemporaryDir dir;
     {
         SettingsStore before(dir.path());
-        before.write("zovev", "player1", "bank", "1234");
-        before.write("zovev", "player1", "currentplayer", " Ann  Lee");
+        before.write(test::kRecordApp, "player1", "bank", "1234");
+        before.write(test::kRecordApp, "player1", "currentplayer", " Ann  Lee");
         ASSERT_TRUE(before.flush());
     }
     QProcess game;
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Store, LeavingTheGame, ::testing::Values("closebox", "m
 void putRecord(const QString& folder, const char* bank)
 {
     SettingsStore store(folder);
-    store.write("zovev", "player1", "bank", bank);
+    store.write(test::kRecordApp, "player1", "bank", bank);
     ASSERT_TRUE(store.flush()) << store.problem();
 }
 
@@ -218,16 +219,16 @@ TEST(Store, ALockThatIsAFolderFailsTheFlushAndTheNextFlushTriesAgain)
     putRecord(dir.path(), "100");
     ASSERT_TRUE(QDir(dir.path()).mkdir("zovev.ini.lock"));
     SettingsStore store(dir.path());
-    store.write("zovev", "player1", "bank", "250");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     EXPECT_FALSE(store.flush()); // returns: nothing waits without limit
     EXPECT_TRUE(contains(store.problem(), dir.path())) << store.problem();
     EXPECT_TRUE(contains(store.problem(), "zovev.ini.lock is a folder")) << store.problem();
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "100");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), "100");
 
     ASSERT_TRUE(QDir(dir.path()).rmdir("zovev.ini.lock"));
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(store.problem(), "");
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), "250");
 }
 
 // Locks a writer killed at some moment leaves behind: one naming a process
@@ -271,9 +272,9 @@ TEST_P(LockLeftByAKill, IsTakenOver)
     if (left == "an empty removal lock") emptyAndOld(lock + ".rmlock");
 
     SettingsStore store(dir.path());
-    store.write("zovev", "player1", "bank", "250");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     EXPECT_TRUE(store.flush()) << store.problem();
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "250");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), "250");
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, LockLeftByAKill,
@@ -326,11 +327,11 @@ TEST_P(LastingTrouble, FailsTheFlushAtOnceAndIsNamed)
         named = "read-only";
     }
     SettingsStore store(folder);
-    store.write("zovev", "player1", "bank", "250");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     const bool flushed = store.flush();
     const int waits = store.lockWaits();
     const std::string problem = store.problem();
-    const std::string kept = SettingsStore(folder).read("zovev", "player1", "bank");
+    const std::string kept = SettingsStore(folder).read(test::kRecordApp, "player1", "bank");
     if (mounted) ::umount2(mountPoint.constData(), MNT_DETACH);
     EXPECT_FALSE(flushed);
     EXPECT_EQ(waits, 0) << "the flush waited for a lock that could never be had";
@@ -355,8 +356,8 @@ TEST_P(RecordInTheWay, IsNeitherReadNorWritten)
     if (std::string(GetParam()) == "folder") ASSERT_TRUE(QDir().mkdir(record));
     else ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0600), 0); // reading it would wait
     SettingsStore store(dir.path());
-    EXPECT_EQ(store.read("zovev", "player1", "bank"), "");
-    store.write("zovev", "player1", "bank", "250");
+    EXPECT_EQ(store.read(test::kRecordApp, "player1", "bank"), "");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     EXPECT_FALSE(store.flush());
     EXPECT_TRUE(contains(store.problem(), "zovev.ini is not a file")) << store.problem();
 }
@@ -405,7 +406,7 @@ TEST(Store, AStaleLockInAReadOnlyFolderFailsTheFlushInsteadOfWaiting)
     EXPECT_EQ(flusher.exitCode(), 1) << said;
     EXPECT_TRUE(contains(said, dir.path())) << said;
     EXPECT_TRUE(contains(said, "read-only")) << said;
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), "100");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), "100");
 }
 
 TEST(Store, StartUpRemovesOnlyTheSavesOwnLeftoversThatAreStale)
@@ -524,7 +525,7 @@ TEST_P(BrokenStoreAtExit, ThePlayerIsToldAndChooses)
     }
     EXPECT_TRUE(boxes[0].endsWith("[OK]")) << boxes[0].toStdString();
     EXPECT_TRUE(boxes[1].endsWith("[Try again][Quit without saving]")) << boxes[1].toStdString();
-    EXPECT_EQ(SettingsStore(dir.path()).read("zovev", "player1", "bank"), answer == "retry" ? "15000" : "5000");
+    EXPECT_EQ(SettingsStore(dir.path()).read(test::kRecordApp, "player1", "bank"), answer == "retry" ? "15000" : "5000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, BrokenStoreAtExit, ::testing::Values("retry", "quit"));
@@ -537,7 +538,7 @@ int storeWriter(const QString& folder)
 {
     SettingsStore store(folder);
     for (long n = wholeRecord(folder + "/zovev.ini", folder + "/writer-check.ini") + 1;; ++n) {
-        for (const char* key : kRecordKeys) store.write("zovev", "player1", key, recordValue(key, n));
+        for (const char* key : kRecordKeys) store.write(test::kRecordApp, "player1", key, recordValue(key, n));
         if (!store.flush()) return 2;
         std::fputs("written\n", stdout);
         std::fflush(stdout);
@@ -556,7 +557,7 @@ int holdLock(const QString& path)
 int flushLockedOut(const QString& folder)
 {
     SettingsStore store(folder);
-    store.write("zovev", "player1", "bank", "250");
+    store.write(test::kRecordApp, "player1", "bank", "250");
     const bool flushed = store.flush();
     std::puts(flushed ? "saved" : store.problem().c_str());
     return flushed ? 0 : 1;

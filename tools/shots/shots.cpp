@@ -17,6 +17,7 @@
 #include "ui/cabinetview.h"
 #include "ui/mainwindow.h"
 #include "ui/secondarywindows.h"
+#include "support/record.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ struct Rig {
 
     void player(int slot, const char* key, const std::string& value)
     {
-        platform.set("zovev", "player" + std::to_string(slot), key, value);
+        platform.set(test::kRecordApp, "player" + std::to_string(slot), key, value);
     }
     void start()
     {
@@ -153,7 +154,6 @@ std::optional<test::Stops> bigWin()
     });
 }
 
-const test::Stops kFeatureTrigger{20, 5, 9, 12, 18}; // the wild on reel 1, a marked cowrie on reel 5
 
 void namedPlayers(Rig& r)
 {
@@ -360,7 +360,7 @@ Shot shoot(const QString& name)
         return grabbed(r.window);
     }
     if (name == QLatin1String("feature")) {
-        r.queue(kFeatureTrigger);
+        r.queue(test::kFeatureTrigger);
         r.press(r.m.pplay[1]);
         if (!r.runUntil([&] { return r.m.s.freespin >= 4 && !r.m.Timerwincounter.enabled(); }, 200'000))
             return failed(QStringLiteral("the feature did not reach its fourth free game"));

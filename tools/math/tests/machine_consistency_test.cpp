@@ -44,9 +44,9 @@ MachineRun playMachine(std::uint64_t seed, int level, int games)
         GameRecord r;
         r.granted = s.howmanyspins != spinsBefore;
         if (r.granted) {
-            r.paid = s.wintotake;
+            r.paid = g.m.featureWinShown();
             EXPECT_TRUE(g.platform.runUntil([&] { return s.featurecount == 0; }, 10 * 60'000));
-            r.feature = s.lastcollected - r.paid;
+            r.feature = g.m.held().offered() - r.paid;
         } else {
             r.paid = s.gamewin;
         }
