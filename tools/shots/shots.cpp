@@ -248,7 +248,7 @@ Shot winState(Rig& r, const QString& name)
     }
     if (name == QLatin1String("featureend")) {
         r.window.view().celebration().holdAt(1500);
-        r.queue(kFeatureTrigger);
+        r.queue(test::kFeatureTrigger);
         r.press(r.m.pplay[1]);
         if (!r.runUntil([&] { return r.m.presentation().party.kind == machine::Party::FeatureWin; }, 600'000))
             return failed(QStringLiteral("the feature did not end"));
