@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSlider>
 
 #include "core/vorel.h"
 #include "players/optionswindow.h"
@@ -108,6 +109,18 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
         connect(sounds_[static_cast<std::size_t>(i)], &QAbstractButton::clicked, this,
                 [this, i] { forward([this, i] { model().sounds_Click(i + 1); }); });
     }
+    // The master volume: a small upright slider beside ON and OFF, in steps
+    // of ten percent (the arrow keys step by ten, Page Up and Down by twenty).
+    volume_ = new QSlider(Qt::Vertical, sound);
+    volume_->setGeometry(place(1230, 300, 300, 660));
+    volume_->setRange(0, machine::kMaxVolume);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(20);
+    volume_->setTracking(false);
+    volume_->setAccessibleName(QStringLiteral("Volume"));
+    volume_->setToolTip(QStringLiteral("Volume"));
+    connect(volume_, &QSlider::valueChanged, this,
+            [this](int percent) { forward([this, percent] { model().volume_Change(percent); }); });
     auto* speed = frame(framemain, "Reel Speed", place(4710, 2350, 3690, 1335), true);
     for (int i = 0; i < static_cast<int>(setspeed_.size()); ++i) {
         setspeed_[static_cast<std::size_t>(i)] = option(speed, place(120 + 600 * i, 360, 600, 300));
@@ -190,6 +203,11 @@ void OptionsDialog::refresh()
         wincounter_[static_cast<std::size_t>(i - 1)]->setAccessibleName(i == 1 ? QStringLiteral("Win counter ON")
                                                                                : QStringLiteral("Win counter OFF"));
         mirror(sounds_[static_cast<std::size_t>(i - 1)], m.sounds[i]);
+    }
+    {
+        const QSignalBlocker block(volume_);
+        volume_->setValue(m.volume);
+        volume_->setAccessibleDescription(QStringLiteral("%1 percent").arg(m.volume));
     }
     for (std::size_t i = 0; i < setspeed_.size(); ++i) mirror(setspeed_[i], m.setspeed[i]);
     for (std::size_t i = 0; i < amtpayout_.size(); ++i) mirror(amtpayout_[i], m.Amtpayout[i]);
