@@ -62,7 +62,8 @@ inline constexpr std::array<SoundId, kSoundCount> kSoundLoadOrder = {
 };
 
 // PCM format and length of each recording. All are 16-bit at 48 kHz, the
-// sound server's own rate. The ten win fanfares grow longer with the win.
+// sound server's own rate. The ten win fanfares grow longer with the win; the
+// feature's trigger ends before the feature's tune begins, 3 s after it.
 struct SoundFormat {
     std::string_view name; // "RESOURCE_ID_101"
     int rate;              // samples per second
@@ -88,7 +89,7 @@ inline constexpr std::array<SoundFormat, kSoundCount> kSoundFormats = {{
     {"RESOURCE_ID_117", 48000, 1, 16, 0.06},
     {"RESOURCE_ID_119", 48000, 1, 16, 0.23},
     {"RESOURCE_ID_120", 48000, 1, 16, 0.72},
-    {"RESOURCE_ID_121", 48000, 1, 16, 4.20},
+    {"RESOURCE_ID_121", 48000, 1, 16, 2.95},
 }};
 
 constexpr const SoundFormat& soundFormat(SoundId id) { return kSoundFormats[static_cast<std::size_t>(id)]; }
