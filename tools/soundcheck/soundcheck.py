@@ -14,6 +14,7 @@ from request to onset in the recording is the delay after the reel settled
 
   soundcheck.py --game build/default/src/app/vorel --sounds build/default/sounds \
       --minutes 10 [--display :41] [--keep DIR]
+  soundcheck.py --sounds build/default/sounds --analyse DIR   (a kept run again)
 
 Only Debian's python3, pulseaudio, pulseaudio-utils, xvfb and xdotool.
 """
@@ -66,17 +67,31 @@ def onset(x, level):
     return None
 
 
+def match(recording, x, at, reach):
+    """Where in recording[at : at + reach] the sound x begins, judged on
+    its 10..30 ms (after any sound it replaced has faded), every 4th
+    sample: the start with the least squared difference, coarse then fine.
+    Returns (start, error relative to the sound's own energy there)."""
+    part = range(480, min(1440, len(x)), 4)
+    energy = sum(x[i] * x[i] for i in part) or 1e-12
+
+    def error(p):
+        return sum((recording[p + i] - x[i]) ** 2 for i in part) if p + 1440 < len(recording) else float("inf")
+
+    best = min(range(at, at + reach, 8), key=error)
+    best = min(range(max(at, best - 8), best + 9), key=error)
+    return best, error(best) / energy
+
+
 def analyse(recording, started, trace, sounds, volume):
-    """Per sound: plays asked, heard, whole (of those not replaced early),
-    and the delays of every heard play."""
+    """Per sound: plays asked, heard, whole (of those not replaced before
+    their end), and the delays of every heard play."""
     files = {}
     for name in os.listdir(sounds):
         if name.endswith(".wav"):
             x, rate = read_wav(os.path.join(sounds, name))
             assert rate == RATE, name
-            x = [v * volume for v in x]
-            peak = max(abs(v) for v in x)
-            files[name[:-4]] = (x, peak, onset(x, 0.3 * peak))
+            files[name[:-4]] = [v * volume for v in x]
     events = []
     for line in open(trace):
         parts = line.split()
@@ -86,40 +101,66 @@ def analyse(recording, started, trace, sounds, volume):
     for k, (t, what, name) in enumerate(events):
         if what not in ("play", "loop") or name not in files:
             continue
-        x, peak, first = files[name]
+        x = files[name]
         row = rows.setdefault(name, {"played": 0, "heard": 0, "whole": 0, "ended": 0, "delays": []})
         row["played"] += 1
         at = int((t - started) * RATE)
-        if at < 0 or at + len(x) > len(recording):
-            continue
+        if at < 0 or at + int(0.2 * RATE) + len(x) > len(recording):
+            continue  # before the recording's first moment or past its last
         nxt = events[k + 1][0] if k + 1 < len(events) else float("inf")
-        # Heard: the sound's own onset within 200 ms of the request.
-        look = recording[at:at + int(0.2 * RATE) + first]
-        o = onset(look, 0.3 * peak * 0.8)
-        if o is None:
+        if nxt - t < 0.035:
+            continue  # replaced before it could reach the server: not judged
+        # Heard: the sound itself, within 200 ms of the request.
+        start, err = match(recording, x, at, int(0.2 * RATE))
+        if err > 0.1:
             continue
         row["heard"] += 1
-        start = at + o - first
         row["delays"].append((start - at) / RATE * 1000)
-        if what == "loop" or nxt < t + len(x) / RATE:
+        if what == "loop" or nxt < t + len(x) / RATE + 0.1:
             continue  # replaced by the next sound before its end, as meant
         row["ended"] += 1
         got = envelope(recording[start:start + len(x)], 480)
         meant = envelope(x, 480)
         tol = 0.05 * max(meant) + 4 / 32768
-        if len(got) == len(meant) and all(abs(a - b) <= tol for a, b in zip(got, meant)):
+        if all(abs(a - b) <= tol for a, b in zip(got[1:], meant[1:])):
             row["whole"] += 1
     return rows
 
 
+def report(rows, trace):
+    print(f"{'sound':16} {'heard/played':>12} {'whole/ended':>12} {'delay ms: median':>17} {'p95':>6} {'max':>6}")
+    for name in sorted(rows):
+        r = rows[name]
+        d = sorted(r["delays"])
+        med = statistics.median(d) if d else float("nan")
+        p95 = d[int(0.95 * (len(d) - 1))] if d else float("nan")
+        mx = d[-1] if d else float("nan")
+        print(f"{name:16} {r['heard']:>5}/{r['played']:<6} {r['whole']:>5}/{r['ended']:<6} {med:17.1f} {p95:6.1f} {mx:6.1f}")
+    features = sum(1 for line in open(trace) if " loop " in line)
+    print(f"features played: {features}")
+
+
+def load(raw):
+    data = array.array("h")
+    with open(raw, "rb") as f:
+        data.frombytes(f.read())
+    return [v / 32768 for v in data[::2]]
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("--game", required=True)
+    ap.add_argument("--game")
     ap.add_argument("--sounds", required=True, help="the folder of the built sound files")
     ap.add_argument("--minutes", type=float, default=10)
     ap.add_argument("--display", default=":41")
-    ap.add_argument("--keep", help="keep the recording and the trace here")
+    ap.add_argument("--keep", help="keep the recording, its start and the trace here")
+    ap.add_argument("--analyse", help="only judge a run kept with --keep in this folder")
     a = ap.parse_args()
+    if a.analyse:
+        started = float(open(os.path.join(a.analyse, "started")).read())
+        trace = os.path.join(a.analyse, "trace.txt")
+        report(analyse(load(os.path.join(a.analyse, "recording.raw")), started, trace, a.sounds, 0.8), trace)
+        return
 
     scratch = tempfile.mkdtemp(prefix="soundcheck-")
     home, run = os.path.join(scratch, "home"), os.path.join(scratch, "run")
@@ -135,6 +176,8 @@ def main():
         f.write("[player1]\nhowmanyspins=0\nsoundonoff=-1\nmachinepay=100\nwinroll=0\nreelspeed=1\n"
                 "amountinvested=1000000\nwager=1000000\ntotal=500000\nbank=500000\ngames=0\n"
                 "currentplayer=\nvolume=80\n")
+    with open(os.path.join(home, ".config", "vorel", "lerov.ini"), "w") as f:
+        f.write("[notice]\nautoplay=-1\n")  # the autoplay notice seen already
     procs = []
 
     def start(cmd, **kw):
@@ -158,7 +201,6 @@ def main():
                                   "--channels=2", "--latency-msec=10"], env=env, stdout=out)
         procs.append(parec)
         time.sleep(0.5)
-        started = time.time() - os.path.getsize(raw) / (4 * RATE)
         game = start([a.game])
         wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "RODER_VOREL"], env=env,
                                         capture_output=True).returncode == 0, 20, "the game's window")
@@ -175,30 +217,22 @@ def main():
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=env, check=True)
         print(f"soundcheck: autoplay on (window {width}x{height}); playing {a.minutes} minutes", flush=True)
         time.sleep(a.minutes * 60)
-        game.send_signal(signal.SIGTERM)
-        game.wait(10)
+        # The sink's monitor gives data only once something plays, and the
+        # game's stream never stops once started: the recording ends now.
+        out.flush()
+        started = time.time() - os.path.getsize(raw) / (4 * RATE)
         parec.terminate()
         parec.wait(5)
         out.close()
-        data = array.array("h")
-        with open(raw, "rb") as f:
-            data.frombytes(f.read())
-        recording = [v / 32768 for v in data[::2]]
-        rows = analyse(recording, started, env["VOREL_SOUND_TRACE"], a.sounds, 0.8)
-        print(f"{'sound':16} {'heard/played':>12} {'whole/ended':>12} {'delay ms: median':>17} {'p95':>6} {'max':>6}")
-        for name in sorted(rows):
-            r = rows[name]
-            d = sorted(r["delays"])
-            med = statistics.median(d) if d else float("nan")
-            p95 = d[int(0.95 * (len(d) - 1))] if d else float("nan")
-            mx = d[-1] if d else float("nan")
-            print(f"{name:16} {r['heard']:>5}/{r['played']:<6} {r['whole']:>5}/{r['ended']:<6} {med:17.1f} {p95:6.1f} {mx:6.1f}")
-        features = sum(1 for line in open(env["VOREL_SOUND_TRACE"]) if " loop " in line)
-        print(f"features played: {features}")
+        game.send_signal(signal.SIGTERM)
+        game.wait(10)
         if a.keep:
             os.makedirs(a.keep, exist_ok=True)
             shutil.copy(raw, a.keep)
             shutil.copy(env["VOREL_SOUND_TRACE"], a.keep)
+            with open(os.path.join(a.keep, "started"), "w") as f:
+                f.write(repr(started))
+        report(analyse(load(raw), started, env["VOREL_SOUND_TRACE"], a.sounds, 0.8), env["VOREL_SOUND_TRACE"])
     finally:
         for p in reversed(procs):
             if p.poll() is None:
