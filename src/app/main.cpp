@@ -24,8 +24,9 @@ constexpr const char* kHelp =
     "  --version      show the version and end\n"
     "\n"
     "Keys: the space bar replays the last bet; Tab and the arrows move between\n"
-    "the buttons, Return presses one; F1 pay table, F2 paylines, F3 History,\n"
-    "F4 About; Escape closes a window.\n"
+    "the buttons, Return presses one; M sound on/off (sound starts off; also\n"
+    "in OPTIONS); F1 pay table, F2 paylines, F3 History, F4 About; Escape\n"
+    "closes a window.\n"
     "Players' records: ~/.config/vorel/zovev.ini and lerov.ini.\n"
     "See vorel(6) for more.\n";
 

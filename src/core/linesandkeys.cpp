@@ -52,6 +52,15 @@ void vorel::Form_KeyPress(int& keyAscii)
     s.keybusy = 0;
 }
 
+void vorel::switchSound()
+{
+    if (!may(Action::Mute)) return;
+    s.soundonoff = s.soundonoff == kTrue ? kFalse : kTrue;
+    // Switched off, the sound playing (the feature's tune) ends with it.
+    if (s.soundonoff != kTrue) sounds.stop();
+    saveplayer();
+}
+
 void vorel::tmrshowbuttons_Timer()
 {
     for (Control& f : pplay) f.show();

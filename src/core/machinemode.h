@@ -36,14 +36,16 @@ enum class Action : std::uint8_t {
     Reviewing,   // point at the line markers, or leave the review
     Window,      // open the options window, the pay table, History or About
     Exit,        // close the window or choose Exit
+    Mute,        // switch the sound on or off (the M key)
 };
-inline constexpr int kActionCount = 14;
+inline constexpr int kActionCount = 15;
 
 // The rules: at most one game at a time; while autoplay runs, it alone
 // starts games and everything but credit and AUTO OFF waits; no paid game
 // while a gamble is open or a feature is granted; nothing leaves the cabinet
 // while money is at stake; credit goes in whenever the cabinet is on view,
-// but a note not during the free games; the way out is always open.
+// but a note not during the free games; the way out is always open; the
+// sound may be switched whenever the cabinet has the keyboard.
 constexpr bool permits(Mode mode, Action action, bool autoplay)
 {
     const bool settled = mode == Mode::Idle || mode == Mode::WinOffered;
@@ -63,6 +65,7 @@ constexpr bool permits(Mode mode, Action action, bool autoplay)
     case Action::Collect: return mode == Mode::Gamble;
     case Action::Reviewing: return mode == Mode::Review;
     case Action::Exit: return true;
+    case Action::Mute: return mode != Mode::Window;
     }
     return false;
 }

@@ -19,6 +19,10 @@ using i32 = std::int32_t;
 inline constexpr i16 kTrue = -1; // flags hold -1 for true, 0 for false
 inline constexpr i16 kFalse = 0;
 
+// The master volume a player starts with, and the range it is kept in.
+inline constexpr i16 kDefaultVolume = 80;
+inline constexpr i16 kMaxVolume = 100;
+
 // The reel table (`linesum`, `scatters`, `scattercell`, `featurecell`,
 // `featurecount`, `featureonreel1`) and the line wins (`gamewin`, `winline`,
 // `linekind`) are part of the record; the pure reel functions work on them.
@@ -31,6 +35,7 @@ struct MachineState : ReelTable, LineWins {
     i32 games = 0;          // paid games played
     i16 howmanyspins = 0;   // free-spin features won
     i16 soundonoff = kFalse;
+    i16 volume = kDefaultVolume; // master volume in percent, 0..100
     i16 machinepay = 0;     // payout level in percent: 100, 150 or 180
     i16 winroll = 0;        // 0 shows a win at once, 1 counts it up
     i16 reelspeed = 0;      // 1, 2, 4, 8 or 10; 1 is the fastest

@@ -90,6 +90,9 @@ public:
     virtual bool loadSound(SoundId id) = 0;
     virtual void playSound(SoundId id, bool looped) = 0;
     virtual void stopSound() = 0;
+    // The master volume, in percent (0..100), for every sound from now on and
+    // the one playing.
+    virtual void setSoundVolume(int percent) = 0;
 
     // The per-user settings store: text values by application, section and
     // key; a missing key reads as "". Writes may be gathered until

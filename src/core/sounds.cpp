@@ -13,12 +13,23 @@ void SoundBoard::load()
 
 void SoundBoard::play(SoundId id)
 {
-    if (soundonoff_ == kTrue && loaded(id)) platform_.playSound(id, false);
+    if (soundonoff_ != kTrue || !loaded(id)) return;
+    applyVolume();
+    platform_.playSound(id, false);
 }
 
 void SoundBoard::playLooped(SoundId id)
 {
-    if (soundonoff_ == kTrue && loaded(id)) platform_.playSound(id, true);
+    if (soundonoff_ != kTrue || !loaded(id)) return;
+    applyVolume();
+    platform_.playSound(id, true);
+}
+
+void SoundBoard::applyVolume()
+{
+    if (volume_ == told_) return;
+    told_ = volume_;
+    platform_.setSoundVolume(told_);
 }
 
 void SoundBoard::stop()

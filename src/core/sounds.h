@@ -61,7 +61,9 @@ inline constexpr std::array<SoundId, kSoundCount> kSoundLoadOrder = {
     SoundId::RESOURCE_ID_120, SoundId::RESOURCE_ID_121,
 };
 
-// PCM format and length of each recording.
+// PCM format and length of each recording. All are 16-bit at 48 kHz, the
+// sound server's own rate. The ten win fanfares grow longer with the win; the
+// feature's trigger ends before the feature's tune begins, 3 s after it.
 struct SoundFormat {
     std::string_view name; // "RESOURCE_ID_101"
     int rate;              // samples per second
@@ -71,23 +73,23 @@ struct SoundFormat {
 };
 
 inline constexpr std::array<SoundFormat, kSoundCount> kSoundFormats = {{
-    {"RESOURCE_ID_101", 11025, 1, 8, 0.57},
-    {"RESOURCE_ID_102", 11025, 1, 8, 1.39},
-    {"RESOURCE_ID_103", 22050, 1, 8, 3.48},
-    {"RESOURCE_ID_104", 44100, 1, 8, 1.78},
-    {"RESOURCE_ID_105", 44100, 1, 8, 2.45},
-    {"RESOURCE_ID_106", 22050, 1, 8, 5.28},
-    {"RESOURCE_ID_107", 44100, 1, 8, 3.32},
-    {"RESOURCE_ID_108", 44100, 1, 8, 3.90},
-    {"RESOURCE_ID_109", 44100, 1, 8, 4.21},
-    {"RESOURCE_ID_111", 44100, 1, 8, 7.97},
-    {"RESOURCE_ID_113", 11025, 1, 8, 0.51},
-    {"RESOURCE_ID_114", 44100, 2, 16, 0.28},
-    {"RESOURCE_ID_116", 44100, 1, 8, 17.00},
-    {"RESOURCE_ID_117", 22050, 1, 16, 0.06},
-    {"RESOURCE_ID_119", 22050, 1, 8, 0.23},
-    {"RESOURCE_ID_120", 11000, 1, 8, 0.72},
-    {"RESOURCE_ID_121", 44100, 1, 8, 4.20},
+    {"RESOURCE_ID_101", 48000, 1, 16, 0.60},
+    {"RESOURCE_ID_102", 48000, 1, 16, 1.40},
+    {"RESOURCE_ID_103", 48000, 1, 16, 2.10},
+    {"RESOURCE_ID_104", 48000, 1, 16, 2.30},
+    {"RESOURCE_ID_105", 48000, 1, 16, 2.70},
+    {"RESOURCE_ID_106", 48000, 1, 16, 3.30},
+    {"RESOURCE_ID_107", 48000, 1, 16, 3.80},
+    {"RESOURCE_ID_108", 48000, 1, 16, 4.30},
+    {"RESOURCE_ID_109", 48000, 1, 16, 4.90},
+    {"RESOURCE_ID_111", 48000, 1, 16, 8.00},
+    {"RESOURCE_ID_113", 48000, 1, 16, 0.45},
+    {"RESOURCE_ID_114", 48000, 2, 16, 0.28},
+    {"RESOURCE_ID_116", 48000, 1, 16, 17.00},
+    {"RESOURCE_ID_117", 48000, 1, 16, 0.06},
+    {"RESOURCE_ID_119", 48000, 1, 16, 0.23},
+    {"RESOURCE_ID_120", 48000, 1, 16, 0.72},
+    {"RESOURCE_ID_121", 48000, 1, 16, 2.95},
 }};
 
 constexpr const SoundFormat& soundFormat(SoundId id) { return kSoundFormats[static_cast<std::size_t>(id)]; }
@@ -107,23 +109,28 @@ static_assert(soundListsInStep(), "the sounds' enumeration, load order and forma
 constexpr std::string_view soundName(SoundId id) { return soundFormat(id).name; }
 
 // The sound rule: a sound plays only while the sound switch is on (-1), one at
-// a time, a new one replacing the one playing; a sound that failed to load
-// plays as silence; stop always runs, whatever the switch says.
+// a time, a new one replacing the one playing, at the player's volume; a
+// sound that failed to load plays as silence; stop always runs, whatever the
+// switch says.
 class SoundBoard {
 public:
-    SoundBoard(Platform& platform, const std::int16_t& soundonoff)
-        : platform_(platform), soundonoff_(soundonoff) {}
+    SoundBoard(Platform& platform, const std::int16_t& soundonoff, const std::int16_t& volume)
+        : platform_(platform), soundonoff_(soundonoff), volume_(volume) {}
 
     // Loads all seventeen in start-up's order.
     void load();
     void play(SoundId id);
     void playLooped(SoundId id);
     void stop();
+    // Tells the platform the volume now, if it changed since last told.
+    void applyVolume();
     bool loaded(SoundId id) const { return loaded_[static_cast<std::size_t>(id)]; }
 
 private:
     Platform& platform_;
     const std::int16_t& soundonoff_;
+    const std::int16_t& volume_;
+    int told_ = -1; // the volume the platform last heard of
     std::array<bool, kSoundCount> loaded_{};
 };
 

@@ -33,7 +33,7 @@ struct vorel::ShowControlsAfter {
     ShowControlsAfter& operator=(const ShowControlsAfter&) = delete;
 };
 
-vorel::vorel(Platform& platform) : sounds(platform, s.soundonoff), platform_(platform)
+vorel::vorel(Platform& platform) : sounds(platform, s.soundonoff, s.volume), platform_(platform)
 {
     layout();
     platform_.attach(*this);
@@ -123,7 +123,14 @@ void vorel::mouseMove(Control& c)
 
 void vorel::keyPress(int& keyAscii)
 {
-    if (!form.keyPreview || !form.enabled) return;
+    if (!form.enabled) return;
+    if (keyAscii == 'm' || keyAscii == 'M') {
+        if (!form.muteKey) return;
+        const ShowControlsAfter after(*this);
+        switchSound();
+        return;
+    }
+    if (!form.keyPreview) return;
     const ShowControlsAfter after(*this);
     Form_KeyPress(keyAscii);
 }
@@ -226,6 +233,7 @@ void vorel::showcontrols()
         pplay[i].setEnabled(play && roomForGame(ladderBet(i)));
     }
     form.keyPreview = may(Action::Play);
+    form.muteKey = may(Action::Mute);
     for (Control& c : payline) c.setEnabled(may(Action::Lines));
     autoplayon.setEnabled(may(Action::AutoOn));
     autoplayoff.setEnabled(may(Action::AutoOff));

@@ -54,6 +54,7 @@ struct FormState {
     bool visible = false;
     bool enabled = true;
     bool keyPreview = true; // the window sees key presses before its controls
+    bool muteKey = true;    // the M key switches the sound on or off
     int focusRequests = 0;  // grows each time the window asks for the input focus
     // "Large Size 800X600": the cabinet fills the screen, as it would on an
     // 800 × 600 display. The user's display mode itself is never changed.
@@ -184,6 +185,9 @@ public:
     void payline_MouseDown(int index);
     void payline_MouseUp(int index);
     void Form_KeyPress(int& keyAscii);
+    // The M key: the player's sound switched as the options window switches
+    // it, and saved with the record.
+    void switchSound();
 
     // The credit meters from `bank`.
     void showcredit();

@@ -1,6 +1,7 @@
 // The options window's handlers.
 #include "players/optionswindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/meters.h"
@@ -126,6 +127,7 @@ void frmvoreloptions::selectPayout()
 
 void frmvoreloptions::selectSound()
 {
+    volume = s_.volume;
     if (s_.soundonoff == kTrue) {
         selectOnly(sounds, 1);
         sounds_Click(1);
@@ -231,6 +233,14 @@ void frmvoreloptions::sounds_Click(int index)
     if (!loaded) return; // the window is gone: nothing of it acts
     selectOnly(sounds, index);
     s_.soundonoff = index == 1 ? kTrue : kFalse;
+}
+
+void frmvoreloptions::volume_Change(int percent)
+{
+    if (!loaded) return; // the window is gone: nothing of it acts
+    volume = std::clamp(percent, 0, static_cast<int>(kMaxVolume));
+    s_.volume = static_cast<i16>(volume);
+    main_.sounds.play(Sound::ButtonClick);
 }
 
 void frmvoreloptions::wincounter_Click(int index)

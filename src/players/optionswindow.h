@@ -38,6 +38,7 @@ public:
     std::string lblgames, lblwager, lbltotalwon, lblwinlose, lblreturned, lblinvested, lblfreespins;
     Array1<OptionButton, 2> wincounter;       // 1 on, 2 off
     Array1<OptionButton, 2> sounds;           // 1 on, 2 off
+    int volume = 0;                           // the volume slider, in percent
     std::array<OptionButton, kReelSpeeds.size()> setspeed; // 0..4: speeds 1, 2, 4, 8, 10
     std::string fastslow;
     std::string speedlab;
@@ -54,6 +55,9 @@ public:
     void Amtpayout_Click(int index);
     void setspeed_Click(int index);
     void sounds_Click(int index);
+    // The volume slider moved: the player's master volume, heard at once on
+    // a click when the sound is on.
+    void volume_Change(int percent);
     void wincounter_Click(int index);
     void Btndeletedetails_Click();
     void btnokplayer_Click();

@@ -44,6 +44,9 @@ constexpr NumberKey kNumberKeys[] = {
 };
 
 constexpr std::string_view kNameKey = "currentplayer";
+// The master volume, in percent: a record from before it reads as the
+// default, as does a value out of range.
+constexpr std::string_view kVolumeKey = "volume";
 constexpr std::string_view kCreditsKey = "credits";
 
 std::string gameKey(std::size_t newest) { return "game" + std::to_string(newest + 1); }
@@ -88,6 +91,8 @@ bool saveplayer(Platform& platform, const MachineState& s)
         saved = platform.writeSetting(kPlayerApp, section, gameKey(i), text) && saved;
     }
     saved = platform.writeSetting(kPlayerApp, section, kCreditsKey, creditsText(s.history.credits)) && saved;
+    // Last, after everything a record held before there was a volume.
+    saved = platform.writeSetting(kPlayerApp, section, kVolumeKey, storedText(s.volume)) && saved;
     return platform.flushSettingsOf(kPlayerApp) && saved;
 }
 
@@ -98,7 +103,7 @@ bool keptInStore(std::string_view app, std::string_view section, std::string_vie
     bool slot = false;
     for (int n = 1; n <= kPlayerSlots; ++n) slot = slot || section == playersection(n);
     if (!slot) return false;
-    if (key.empty() || key == kNameKey || key == kCreditsKey) return true;
+    if (key.empty() || key == kNameKey || key == kCreditsKey || key == kVolumeKey) return true;
     bool known = false;
     for (const NumberKey& number : kNumberKeys) known = known || number.key == key;
     Meters noMeters;
@@ -172,6 +177,12 @@ int loadplayer(Platform& platform, MachineState& s, int slot, LoadReport* report
         if (number.key == "bank") creditRead = false;
     }
     s.currentplayer = platform.readSetting(kPlayerApp, section, kNameKey);
+    const std::string volume = platform.readSetting(kPlayerApp, section, kVolumeKey);
+    s.volume = kDefaultVolume;
+    if (!volume.empty() && !(readStoredNumber(volume, s.volume) && s.volume >= 0 && s.volume <= kMaxVolume)) {
+        s.volume = kDefaultVolume;
+        found.unreadable.emplace_back(std::string(kVolumeKey), volume);
+    }
 
     // A record from before the meters starts them with its credit carried in.
     Meters meters;

@@ -123,7 +123,8 @@ std::vector<SheetItem> paytableSheet()
                          9.5, kWhite, true));
 
     items.push_back(text(14, 472, 636, 22,
-                         "Each line pays its highest win only. Only the lines played can win.", 9, kAqua, false,
+                         "Each line pays its highest win only. Only the lines played can win. M: sound on/off.", 9,
+                         kAqua, false,
                          true));
     return items;
 }

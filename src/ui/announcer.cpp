@@ -30,7 +30,8 @@ bool settled(Mode mode)
 
 QString Announcer::follow(const machine::vorel& m)
 {
-    const Seen now{m.mode(), m.s.autoplaying > 0, m.pannomoney.shown(), m.PANELBANK.caption()};
+    const Seen now{m.mode(), m.s.autoplaying > 0, m.pannomoney.shown(), m.s.soundonoff == machine::kTrue,
+                   m.PANELBANK.caption()};
     const Seen was = std::exchange(seen_, now);
     if (!std::exchange(started_, true)) return {};
 
@@ -63,6 +64,7 @@ QString Announcer::follow(const machine::vorel& m)
     }
     if (now.autoplay != was.autoplay) said << (now.autoplay ? QStringLiteral("Autoplay on.") : QStringLiteral("Autoplay off."));
     if (now.notice && !was.notice) said << shown(m.pannomoney);
+    if (now.sound != was.sound) said << (now.sound ? QStringLiteral("Sound on.") : QStringLiteral("Sound off."));
     return said.join(QLatin1Char(' '));
 }
 

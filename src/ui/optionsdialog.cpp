@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QSlider>
 
 #include "core/vorel.h"
 #include "players/optionswindow.h"
@@ -155,6 +156,20 @@ OptionsDialog::OptionsDialog(machine::vorel& main, MainWindow& mainWindow, Pictu
                 [this, i] { forward([this, i] { model().Amtpayout_Click(i); }); });
     }
 
+    // The master volume, in steps of ten percent (the arrow keys step by ten,
+    // Page Up and Down by twenty); heard at once, kept with the player.
+    auto* volume = frame(framemain, "Volume", settings.take(44), true);
+    volume_ = new QSlider(Qt::Horizontal, volume);
+    volume_->setGeometry(QRect(10, 18, volume->width() - 20, 20));
+    volume_->setRange(0, machine::kMaxVolume);
+    volume_->setSingleStep(10);
+    volume_->setPageStep(20);
+    volume_->setTracking(false);
+    volume_->setAccessibleName(QStringLiteral("Volume"));
+    volume_->setToolTip(QStringLiteral("Volume"));
+    connect(volume_, &QSlider::valueChanged, this,
+            [this](int percent) { forward([this, percent] { model().volume_Change(percent); }); });
+
     setWindowTitle(text(model().caption));
     refresh();
 }
@@ -207,6 +222,11 @@ void OptionsDialog::refresh()
         wincounter_[static_cast<std::size_t>(i - 1)]->setAccessibleName(i == 1 ? QStringLiteral("Win counter ON")
                                                                                : QStringLiteral("Win counter OFF"));
         mirror(sounds_[static_cast<std::size_t>(i - 1)], m.sounds[i]);
+    }
+    {
+        const QSignalBlocker block(volume_);
+        volume_->setValue(m.volume);
+        volume_->setAccessibleDescription(QStringLiteral("%1 percent").arg(m.volume));
     }
     for (std::size_t i = 0; i < setspeed_.size(); ++i) mirror(setspeed_[i], m.setspeed[i]);
     for (std::size_t i = 0; i < amtpayout_.size(); ++i) mirror(amtpayout_[i], m.Amtpayout[i]);

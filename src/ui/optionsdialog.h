@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QSlider;
 
 namespace machine {
 class frmvoreloptions;
@@ -50,6 +51,7 @@ private:
     std::array<PieceOption*, machine::kPlayerSlots> machine_{};
     std::array<PieceOption*, 2> wincounter_{};
     std::array<PieceOption*, 2> sounds_{};
+    QSlider* volume_ = nullptr; // the master volume
     std::array<PieceOption*, machine::kReelSpeeds.size()> setspeed_{};
     std::array<PieceOption*, machine::kPayoutLevels.size()> amtpayout_{};
     GapLabel* speedlab_ = nullptr;

@@ -54,6 +54,7 @@ public:
     bool loadSound(machine::SoundId id) override { return sound_.load(id); }
     void playSound(machine::SoundId id, bool looped) override { sound_.play(id, looped); }
     void stopSound() override { sound_.stop(); }
+    void setSoundVolume(int percent) override { sound_.setVolume(percent); }
     std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override
     {
         return store_.read(app, section, key);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <mutex>
 #include <pulse/error.h>
@@ -29,6 +30,8 @@ constexpr int kBufferMs = 40;
 constexpr std::size_t kChunkFrames = Mixer::kRate / 200; // 5 ms
 // How soon a lost connection is tried again.
 constexpr auto kRetry = std::chrono::seconds(1);
+// How long the game's end waits for the audio thread.
+constexpr auto kLetGo = std::chrono::milliseconds(500);
 
 } // namespace
 
@@ -40,18 +43,29 @@ constexpr auto kRetry = std::chrono::seconds(1);
 class AudioStream {
 public:
     AudioStream(Mixer& mixer, std::array<bool, machine::kSoundCount> loaded)
-        : mixer_(mixer), loaded_(loaded), thread_([this] { run(); })
+        : mixer_(mixer), loaded_(loaded), thread_([this] {
+              run();
+              const std::lock_guard<std::mutex> lock(m_);
+              finished_ = true;
+              wake_.notify_all();
+          })
     {
     }
 
+    // The game is ending. A thread held in a write to a server that stopped
+    // answering would hold the end up for as long as the server sleeps: it
+    // is given a moment, then left to the process's end.
     ~AudioStream()
     {
-        {
-            const std::lock_guard<std::mutex> lock(m_);
-            quit_ = true;
-        }
+        std::unique_lock<std::mutex> lock(m_);
+        quit_ = true;
         wake_.notify_all();
-        thread_.join();
+        if (wake_.wait_for(lock, kLetGo, [this] { return finished_; })) {
+            lock.unlock();
+            thread_.join();
+        } else {
+            thread_.detach();
+        }
     }
 
     AudioStream(const AudioStream&) = delete;
@@ -121,10 +135,22 @@ private:
     std::mutex m_;
     std::condition_variable wake_;
     bool quit_ = false;
+    bool finished_ = false;
     std::thread thread_; // last: it starts once everything above is ready
 };
 
-SoundOutput::SoundOutput(QObject* parent) : QObject(parent) {}
+SoundOutput::SoundOutput(QObject* parent) : QObject(parent)
+{
+    if (const char* path = std::getenv("VOREL_SOUND_TRACE"); path && *path) trace_.reset(std::fopen(path, "a"));
+}
+
+void SoundOutput::note(const char* what, std::string_view name)
+{
+    if (!trace_) return;
+    const auto now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::fprintf(trace_.get(), "%.6f %s %.*s\n", now, what, static_cast<int>(name.size()), name.data());
+    std::fflush(trace_.get());
+}
 
 SoundOutput::~SoundOutput() = default;
 
@@ -149,6 +175,7 @@ void SoundOutput::startStream()
 
 void SoundOutput::play(machine::SoundId id, bool looped)
 {
+    note(looped ? "loop" : "play", machine::soundName(id));
     if (!loaded_[slot(id)]) {
         mixer_.stop();
         return;
@@ -159,7 +186,13 @@ void SoundOutput::play(machine::SoundId id, bool looped)
 
 void SoundOutput::stop()
 {
+    note("stop", "-");
     mixer_.stop();
+}
+
+void SoundOutput::setVolume(int percent)
+{
+    mixer_.setVolume(static_cast<float>(percent) / 100.0F);
 }
 
 } // namespace ui

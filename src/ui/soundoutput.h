@@ -12,7 +12,9 @@
 #include <QObject>
 #include <QString>
 #include <array>
+#include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "core/sounds.h"
 #include "ui/mixer.h"
@@ -36,9 +38,19 @@ public:
     bool load(machine::SoundId id);
     void play(machine::SoundId id, bool looped);
     void stop();
+    // The master volume in percent, heard from the next rendered moment.
+    void setVolume(int percent);
 
 private:
     void startStream();
+    void note(const char* what, std::string_view name);
+
+    // When VOREL_SOUND_TRACE names a file, each request is written to it with
+    // the moment it was made (for tools/soundcheck); nothing else changes.
+    struct TraceClose {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, TraceClose> trace_;
 
     std::array<bool, machine::kSoundCount> loaded_{};
     Mixer mixer_;

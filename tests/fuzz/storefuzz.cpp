@@ -58,6 +58,7 @@ public:
     bool loadSound(machine::SoundId) override { return false; }
     void playSound(machine::SoundId, bool) override {}
     void stopSound() override {}
+    void setSoundVolume(int) override {}
     machine::MessageAnswer messageBox(const machine::MessageBoxRequest&) override { return machine::MessageAnswer::Ok; }
     int random(int) override { return 0; }
     std::int64_t clockSeconds() override { return 0; }

@@ -113,11 +113,11 @@ TEST(Autoplay, EndsWhenCreditRunsOutAndSwitchingOffReopensEverything)
 namespace {
 
 // With sound on, autoplay lets the fanfare of a win be heard whole before its
-// next game's click would cut it: a win of 21 to 50 plays a fanfare of about
-// three and a half seconds, longer than its two-second pause.
+// next game's click would cut it: a win of 21 to 50 plays a fanfare of 2.1
+// seconds, longer than its two-second pause.
 TEST(Autoplay, WaitsForTheFanfareToBeHeardWhole)
 {
-    constexpr std::int64_t kFanfareMs = 3480; // the 21 to 50 fanfare, as recorded
+    constexpr std::int64_t kFanfareMs = 2100; // the 21 to 50 fanfare, as recorded
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         Game g;

@@ -26,9 +26,9 @@ void PrintTo(const GateCase& c, std::ostream* os)
     *os << machine::modeName(c.mode) << (c.autoplay ? ", autoplay on" : ", autoplay off");
 }
 
-// Credit and the way out are open whenever the cabinet is on view (a note not
-// during the free games); AUTO OFF whenever autoplay runs.
-const std::set<Action> kAlwaysOnView{Action::Note, Action::Coin, Action::Exit};
+// Credit, the sound switch and the way out are open whenever the cabinet is
+// on view (a note not during the free games); AUTO OFF whenever autoplay runs.
+const std::set<Action> kAlwaysOnView{Action::Note, Action::Coin, Action::Exit, Action::Mute};
 
 std::set<Action> with(std::set<Action> base, std::initializer_list<Action> more)
 {
@@ -58,12 +58,12 @@ const GateCase kCases[] = {
     {Mode::GambleBusy, false, kAlwaysOnView},
     {Mode::GambleBusy, true, with(kAlwaysOnView, {Action::AutoOff})},
     // The free games: a coin, but no note; AUTO OFF for after the feature.
-    {Mode::Feature, false, {Action::Coin, Action::Exit}},
-    {Mode::Feature, true, {Action::Coin, Action::Exit, Action::AutoOff}},
-    // The payline screen: the markers and the way back.
-    {Mode::Review, false, {Action::Reviewing, Action::Exit}},
-    {Mode::Review, true, {Action::Reviewing, Action::Exit, Action::AutoOff}},
-    // Behind a secondary window: only the way out.
+    {Mode::Feature, false, {Action::Coin, Action::Exit, Action::Mute}},
+    {Mode::Feature, true, {Action::Coin, Action::Exit, Action::Mute, Action::AutoOff}},
+    // The payline screen: the markers, the sound switch and the way back.
+    {Mode::Review, false, {Action::Reviewing, Action::Exit, Action::Mute}},
+    {Mode::Review, true, {Action::Reviewing, Action::Exit, Action::Mute, Action::AutoOff}},
+    // Behind a secondary window (it has the keyboard): only the way out.
     {Mode::Window, false, {Action::Exit}},
     {Mode::Window, true, {Action::Exit, Action::AutoOff}},
 };

@@ -115,6 +115,7 @@ std::vector<Press> everyControl()
     all.push_back(menu("History", [](machine::vorel& m) -> machine::MenuItem& { return m.mnuhistory; }));
     all.push_back({"space bar", [](Game& g) { return test::keysLive(g); },
                    [](Game& g) { g.key(' '); }});
+    all.push_back({"M key", [](Game& g) { return test::muteKeyLive(g); }, [](Game& g) { g.key('m'); }});
     return all;
 }
 
@@ -208,6 +209,10 @@ std::vector<Situation> situations()
          }},
         {"payline review", [](Game& g) {
              g.menu(g.m.mnupaylines);
+             g.run(10);
+         }},
+        {"options window open", [](Game& g) {
+             g.tap(g.m.btnoptions);
              g.run(10);
          }},
         {"pay table open", [](Game& g) {

@@ -1,13 +1,17 @@
-// The synthesised recordings: each one is a PCM WAV file in exactly the format
-// the machine's table lists, about as long as listed, clearly audible but not
-// clipped, free of DC and of clicks at its ends; the feature tune loops
-// without a seam.
+// The synthesised recordings: each one is a 16-bit PCM WAV file in exactly
+// the format the machine's table lists, about as long as listed, audible,
+// never past -1 dBFS, dithered, free of DC and of clicks at its ends; the
+// feature tune loops without a seam. As a set: the win fanfares grow louder
+// and longer with the win, the click and the refusal stay well below any
+// win, the refusal is soft, and the reel stop sits where small speakers play.
 #include "core/sounds.h"
+#include "support/loudness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -85,6 +89,13 @@ std::string readWav(const std::string& path, Wav& wav) {
     return "no data chunk";
 }
 
+// Loudness as heard: a mono recording plays on both speakers.
+double heardLufs(const Wav& wav) {
+    std::vector<std::vector<double>> heard = wav.channel;
+    if (heard.size() == 1) heard.push_back(heard.front());
+    return listen::integratedLufs(heard, wav.rate);
+}
+
 std::string fileOf(const SoundFormat& f) { return std::string(VOREL_SOUND_DIR) + "/" + std::string(f.name) + ".wav"; }
 
 class SoundFile : public testing::TestWithParam<SoundFormat> {
@@ -101,13 +112,32 @@ TEST_P(SoundFile, HasTheListedFormatAndLength) {
     EXPECT_NEAR(double(wav.frames()) / wav.rate, f.seconds, 0.1 * f.seconds);
 }
 
+TEST_P(SoundFile, IsSixteenBitsAtAFullRate) {
+    const SoundFormat& f = GetParam();
+    EXPECT_EQ(f.bits, 16);
+    EXPECT_TRUE(f.rate == 48000 || f.rate == 44100) << f.rate;
+}
+
 TEST_P(SoundFile, IsAudibleUnclippedAndCentred) {
+    EXPECT_GT(heardLufs(wav), -40.0) << "too quiet to hear";
     for (const std::vector<double>& c : wav.channel) {
         double peak = 0;
         for (double v : c) peak = std::max(peak, std::abs(v));
-        EXPECT_GT(peak, 0.25) << "too quiet";
-        EXPECT_LT(peak, 0.95) << "clipped or too hot";
+        EXPECT_LE(peak, std::pow(10.0, -1.0 / 20)) << "past -1 dBFS";
         EXPECT_LT(std::abs(std::accumulate(c.begin(), c.end(), 0.0) / double(c.size())), 0.01) << "DC offset";
+    }
+}
+
+// Rounded to 16 bits without dither, a fading tail freezes on one value (or
+// on zero) for long stretches; dithered, it keeps moving by a step or so.
+TEST_P(SoundFile, IsDithered) {
+    for (const std::vector<double>& c : wav.channel) {
+        std::size_t run = 1, longest = 1;
+        for (std::size_t i = 1; i < c.size(); ++i) {
+            run = c[i] == c[i - 1] ? run + 1 : 1;
+            longest = std::max(longest, run);
+        }
+        EXPECT_LT(longest, 200u) << "a stretch of " << longest << " samples holds one value";
     }
 }
 
@@ -133,6 +163,64 @@ TEST(FeatureTune, LoopsWithoutAJump) {
     std::nth_element(steps.begin(), steps.begin() + std::ptrdiff_t(steps.size() * 99 / 100), steps.end());
     const double typical = steps[steps.size() * 99 / 100];
     EXPECT_LE(std::abs(x.front() - x.back()), typical) << "last sample " << x.back() << ", first " << x.front();
+}
+
+Wav load(machine::SoundId id) {
+    Wav wav;
+    EXPECT_EQ(readWav(fileOf(machine::soundFormat(id)), wav), "");
+    return wav;
+}
+
+double peakDb(const Wav& wav) {
+    double peak = 0;
+    for (const auto& c : wav.channel)
+        for (double v : c) peak = std::max(peak, std::abs(v));
+    return 20 * std::log10(peak);
+}
+
+using machine::SoundId;
+
+// The win fanfares, smallest win first.
+const SoundId kFanfares[] = {SoundId::RESOURCE_ID_101, SoundId::RESOURCE_ID_102, SoundId::RESOURCE_ID_103,
+                             SoundId::RESOURCE_ID_104, SoundId::RESOURCE_ID_105, SoundId::RESOURCE_ID_106,
+                             SoundId::RESOURCE_ID_107, SoundId::RESOURCE_ID_108, SoundId::RESOURCE_ID_109,
+                             SoundId::RESOURCE_ID_111};
+
+TEST(SoundSet, EachLargerWinsFanfareIsLouderAndLonger) {
+    for (int i = 0; i < machine::kSoundCount; ++i) {
+        const Wav w = load(SoundId(i));
+        std::printf("%s  %6.1f LUFS  peak %5.1f dBFS  %5.2f s\n", kSoundFormats[std::size_t(i)].name.data(), heardLufs(w),
+                    peakDb(w), double(w.frames()) / w.rate);
+    }
+    double lufs = -INFINITY, seconds = 0;
+    for (SoundId id : kFanfares) {
+        SCOPED_TRACE(std::string(machine::soundName(id)));
+        const Wav w = load(id);
+        const double l = heardLufs(w), s = double(w.frames()) / w.rate;
+        EXPECT_GE(l, lufs + 0.5) << "not clearly louder than the band below";
+        EXPECT_GT(s, seconds) << "not longer than the band below";
+        lufs = l;
+        seconds = s;
+    }
+}
+
+TEST(SoundSet, TheClickAndTheRefusalAreWellBelowAnyWin) {
+    double quietestWin = INFINITY;
+    for (SoundId id : kFanfares) quietestWin = std::min(quietestWin, heardLufs(load(id)));
+    for (SoundId id : {SoundId::RESOURCE_ID_117, SoundId::RESOURCE_ID_113}) {
+        SCOPED_TRACE(std::string(machine::soundName(id)));
+        EXPECT_LE(heardLufs(load(id)), quietestWin - 4.0);
+    }
+}
+
+// Small laptop speakers give out below about 200 Hz: the reel stop's energy
+// lies above that. The refusal is a soft sound, with next to nothing above
+// 2 kHz where a buzz rasps.
+TEST(SoundSet, TheReelStopCarriesOnSmallSpeakersAndTheRefusalIsSoft) {
+    const Wav stop = load(SoundId::RESOURCE_ID_114);
+    for (const auto& c : stop.channel) EXPECT_LE(listen::shareBelow(c, stop.rate, 200), 0.1);
+    const Wav refusal = load(SoundId::RESOURCE_ID_113);
+    for (const auto& c : refusal.channel) EXPECT_GE(listen::shareBelow(c, refusal.rate, 2000), 0.95);
 }
 
 } // namespace

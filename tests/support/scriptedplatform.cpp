@@ -195,6 +195,12 @@ void ScriptedPlatform::stopSound()
     trace.push_back("stop");
 }
 
+void ScriptedPlatform::setSoundVolume(int percent)
+{
+    volume = percent;
+    trace.push_back("volume " + std::to_string(percent));
+}
+
 std::string ScriptedPlatform::get(std::string_view app, std::string_view section, std::string_view key) const
 {
     const auto it = store.find(Key{app, section, key});

@@ -77,6 +77,7 @@ public:
     };
     std::vector<SoundEvent> sounds;
     std::optional<SoundId> playing; // the one voice
+    int volume = -1;                // the master volume last set; -1 before any
     std::set<SoundId> failingSounds; // these fail to load
 
     std::vector<MessageBoxRequest> boxes;
@@ -120,6 +121,7 @@ public:
     bool loadSound(SoundId id) override;
     void playSound(SoundId id, bool looped) override;
     void stopSound() override;
+    void setSoundVolume(int percent) override;
     std::string readSetting(std::string_view app, std::string_view section, std::string_view key) override;
     bool writeSetting(std::string_view app, std::string_view section, std::string_view key,
                       std::string_view value) override;

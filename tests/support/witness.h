@@ -22,7 +22,7 @@ inline std::string fingerprint(Game& g)
       << g.platform.openWindows.size() << (m.options() ? " options" : "") << " gamble " << m.pandouble.visible()
       << " drawn " << m.Lineflash[1].visible() << " boxes " << g.platform.boxes.size() << " coin "
       << m.tmrcoins.enabled() << " cards " << s.gamblecount << " nomoney " << m.pannomoney.visible() << " sounds "
-      << g.platform.sounds.size() << " large " << m.form.largeScreen;
+      << g.platform.sounds.size() << " sound " << s.soundonoff << " large " << m.form.largeScreen;
     return o.str();
 }
 
@@ -41,6 +41,12 @@ inline bool drawnLive(Game& g, const machine::MenuItem& item)
 inline bool keysLive(Game& g)
 {
     return g.m.form.enabled && g.m.form.keyPreview;
+}
+
+// The M key switches the sound.
+inline bool muteKeyLive(Game& g)
+{
+    return g.m.form.enabled && g.m.form.muteKey;
 }
 
 } // namespace test

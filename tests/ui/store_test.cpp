@@ -178,13 +178,13 @@ TEST_P(LeavingTheGame, SavesThePlayerAndEndsTheProcess)
 
     QSettings record(dir.filePath("zovev.ini"), QSettings::IniFormat);
     record.beginGroup("player1");
-    // The record's eleven keys, its meters and its recent games.
+    // The record's eleven keys, its meters, its recent games and the volume.
     QStringList expected;
     for (const char* key : kRecordKeys) expected << key;
     machine::Meters meters;
     machine::forEachMeter(meters, [&](const char* key, std::int64_t&) { expected << key; });
     for (int i = 1; i <= 10; ++i) expected << QStringLiteral("game%1").arg(i);
-    expected << "credits";
+    expected << "credits" << "volume";
     expected.sort();
     QStringList keys = record.childKeys();
     keys.sort();

@@ -45,52 +45,47 @@ Channels buttonClick(const machine::SoundFormat& f) {
 }
 
 Channels refusalBuzz(const machine::SoundFormat& f) {
-    // Two low, sour buzzes, the second lower: "uh-uh". Each is a sawtooth
-    // clashing with another a semitone above, rasping at 28 Hz.
+    // A soft "uh-uh" under water: two low, rounded bloops, the second a
+    // fourth lower, each sagging a little in pitch like a bubble let go.
+    // Nothing bright: a warm tone of three harmonics behind a low-pass.
     Buffer b = blank(f);
-    struct Pulse {
-        double start, length, freq;
+    struct Bloop {
+        double start, length, midi;
     };
-    for (const Pulse& p : {Pulse{0.01, 0.19, 196.0}, Pulse{0.25, 0.24, 147.0}}) {
-        for (double detune : {1.0, 1.0595}) {
-            const double f0 = p.freq * detune;
-            const int n = harmonicsBelow(b, f0 * 1.05, 24);
-            std::array<double, 24> saw{};
-            for (int k = 0; k < n; ++k) saw[std::size_t(k)] = 1.0 / (k + 1);
-            Phase ph;
-            b.render(p.start, p.length, [&](double t) {
-                const double fade = std::min({1.0, t / 0.006, (p.length - t) / 0.025});
-                const double sag = 1.0 - 0.04 * std::max(0.0, t - 0.6 * p.length) / p.length;
-                const double ph0 = ph.step(f0 * sag, b.dt());
-                const double rasp = 0.75 + 0.25 * sine(28.0 * t);
-                return 0.5 * fade * rasp * harmonics(ph0, saw.data(), n);
-            });
-        }
+    for (const Bloop& p : {Bloop{0.01, 0.15, 64}, Bloop{0.20, 0.22, 59}}) {
+        const double f0 = hz(p.midi);
+        Phase ph;
+        b.render(p.start, p.length, [&](double t) {
+            const double env = std::min(1.0, t / 0.012) * std::min(1.0, (p.length - t) / 0.06) * std::exp(-t / 0.25);
+            const double x = ph.step(f0 * (1.0 - 0.05 * t / p.length), b.dt());
+            return env * (sine(x) + 0.3 * sine(2 * x) + 0.08 * sine(3 * x));
+        });
     }
+    Biquad warm = Biquad::lowpass(b.rate(), 1200);
+    for (double& v : b.samples()) v = warm(v);
     return {b};
 }
 
 Channels reelStop(const machine::SoundFormat& f) {
-    // The reel's mass hitting its stop (a falling low thump), the latch
-    // knocking and rattling, and a small second knock as the reel settles
-    // back. The two channels hear it a little differently.
+    // A wooden reel knocking against its stop: the impact (a short burst of
+    // noise around 1 kHz), the body's ringing modes between 300 Hz and
+    // 3 kHz, where small speakers play, and a smaller knock as the reel
+    // settles back. The two channels hear it a little differently.
     Channels out;
     for (int side = 0; side < 2; ++side) {
         Buffer b = blank(f);
         const double lag = side * 0.00025;
-        for (const double at : {0.0, 0.052}) {
+        for (const double at : {0.0, 0.05}) {
             const double size = at == 0.0 ? 1.0 : 0.35;
-            Phase ph;
-            b.render(at + lag, 0.25, [&](double t) {
-                const double fq = 52.0 + 80.0 * std::exp(-t / 0.012);
-                return size * std::min(1.0, t / 0.001) * std::exp(-t / 0.055) * sine(ph.step(fq, b.dt()));
-            });
             const double pan = (side == 0) == (at == 0.0) ? 1.0 : 0.8;
-            knock(b, at + lag, 750, 1.1, 1.4 * size * pan, 0.007, 114 + std::uint64_t(side) * 2 + (at > 0));
-            ring(b, at + lag, 1230, 0.16 * size * pan, 0.022);
-            ring(b, at + lag, 2110, 0.10 * size * pan, 0.014);
-            ring(b, at + lag, 3380, 0.06 * size * pan, 0.009);
+            knock(b, at + lag, 1100, 1.0, 1.2 * size * pan, 0.004, 114 + std::uint64_t(side) * 2 + (at > 0));
+            ring(b, at + lag, 340, 0.55 * size, 0.03);
+            ring(b, at + lag, 610, 0.35 * size * pan, 0.022);
+            ring(b, at + lag, 1230, 0.18 * size * pan, 0.016);
+            ring(b, at + lag, 2110, 0.10 * size * pan, 0.01);
         }
+        Biquad clean = Biquad::highpass(b.rate(), 180);
+        for (double& v : b.samples()) v = clean(v);
         out.push_back(std::move(b));
     }
     return out;

@@ -10,7 +10,7 @@ namespace synth {
 Channels fanfare6(const machine::SoundFormat& f) {
     // An oom-pah-pah waltz round C - Am - F - G, echoing, to a brass chord.
     Buffer b = blank(f);
-    const double q = 0.36;
+    const double q = 0.23;
     play({{0, .5, 72}, {.5, .5, 76}, {1, 1, 79}, {2, .5, 76}, {2.5, .5, 79},
           {3, 1, 81}, {4, .5, 84}, {4.5, .5, 81}, {5, 1, 76},
           {6, .5, 77}, {6.5, .5, 81}, {7, 1, 84}, {8, 1, 81},
@@ -31,7 +31,7 @@ Channels fanfare6(const machine::SoundFormat& f) {
     for (double n : {60.0, 64.0, 67.0}) brass(b, end, 1.8 * q, n, 0.25, n * 0.1);
     timpani(b, end, 36, 0.5, 0.6);
     bell(b, end, 96, 0.15, 0.7);
-    addEcho(b, 0.27, 0.3, 0.28);
+    addEcho(b, 0.18, 0.3, 0.28);
     return {b};
 }
 
@@ -43,11 +43,11 @@ Channels fanfare7(const machine::SoundFormat& f) {
     const auto lead = [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.5); };
     const double t3 = 1.0 / 3;
     play({{0, .3, 74}, {t3, .3, 74}, {2 * t3, .3, 74}, {1, 1, 81}, {2, .5, 79}, {2.5, .5, 83}, {3, .5, 81},
-          {3.5, .5, 85}, {4, 4, 86}}, 0.0, q, lead);
+          {3.5, .5, 85}, {4, 7, 86}}, 0.0, q, lead);
     play({{0, .3, 69}, {t3, .3, 69}, {2 * t3, .3, 69}, {1, 1, 78}, {2, .5, 74}, {2.5, .5, 79}, {3, .5, 76},
-          {3.5, .5, 79}, {4, 4, 81}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.35); });
-    play({{4, 4, 62}, {4, 4, 66}, {4, 4, 69}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.25); });
-    play({{0, .9, 50}, {1, .9, 50}, {2, .9, 43}, {3, .9, 45}, {4, 4.5, 38}}, 0.0, q,
+          {3.5, .5, 79}, {4, 7, 81}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.35); });
+    play({{4, 7, 62}, {4, 7, 66}, {4, 7, 69}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.25); });
+    play({{0, .9, 50}, {1, .9, 50}, {2, .9, 43}, {3, .9, 45}, {4, 7.5, 38}}, 0.0, q,
          [&](double s, double l, double m) { bass(b, s, l, m, 0.6); });
     timpani(b, 0, 50, 0.5);
     timpani(b, q, 45, 0.55);
@@ -66,12 +66,12 @@ Channels fanfare8(const machine::SoundFormat& f) {
     Buffer b = blank(f);
     const double q = 0.33;
     play({{0, .5, 76}, {.5, .5, 79}, {1, 1, 84}, {2, .5, 80}, {2.5, .5, 84}, {3, 1, 87},
-          {4, .5, 82}, {4.5, .5, 86}, {5, 1, 89}, {6, 4, 91}},
+          {4, .5, 82}, {4.5, .5, 86}, {5, 1, 89}, {6, 6, 91}},
          0.0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.5); });
     const double chords[4][4] = {{60, 64, 67, 72}, {56, 60, 63, 68}, {58, 62, 65, 70}, {60, 64, 67, 72}};
     const double roots[] = {36, 32, 34, 36};
     for (int bar = 0; bar < 4; ++bar) {
-        const double at = 2 * bar * q, len = bar == 3 ? 4 * q : 1.9 * q;
+        const double at = 2 * bar * q, len = bar == 3 ? 6 * q : 1.9 * q;
         for (double n : chords[bar]) brassSection(b, at, len, n, 0.2);
         bass(b, at, len, roots[bar], 0.45);
         bass(b, at, len, roots[bar] + 12, 0.3);
@@ -98,12 +98,12 @@ Channels fanfare9(const machine::SoundFormat& f) {
     for (int i = 0; i < 11; ++i) snare(b, i * 0.04, 0.12 + 0.04 * i, 900 + std::uint64_t(i));
     const auto lead = [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.5); };
     play({{0, .3, 72}, {t3, .3, 72}, {2 * t3, .3, 72}, {1, 1, 77}, {2, .5, 81}, {2.5, .5, 84}, {3, 1, 86},
-          {4, .5, 82}, {4.5, .5, 79}, {5, 4, 84}}, t0, q, lead);
+          {4, .5, 82}, {4.5, .5, 79}, {5, 8, 84}}, t0, q, lead);
     play({{0, .3, 69}, {t3, .3, 69}, {2 * t3, .3, 69}, {1, 1, 72}, {2, .5, 77}, {2.5, .5, 81}, {3, 1, 82},
-          {4, .5, 79}, {4.5, .5, 76}, {5, 4, 81}}, t0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.35); });
-    play({{0, 1, 53}, {1, 1, 57}, {2, 1, 60}, {3, 1, 58}, {4, 1, 55}, {5, 4, 53}, {5, 4, 60}, {5, 4, 65}, {5, 4, 69}},
+          {4, .5, 79}, {4.5, .5, 76}, {5, 8, 81}}, t0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.35); });
+    play({{0, 1, 53}, {1, 1, 57}, {2, 1, 60}, {3, 1, 58}, {4, 1, 55}, {5, 8, 53}, {5, 8, 60}, {5, 8, 65}, {5, 8, 69}},
          t0, q, [&](double s, double l, double m) { brassSection(b, s, l * 0.95, m, 0.28); });
-    play({{0, .9, 41}, {1, .9, 41}, {2, .9, 45}, {3, .9, 46}, {4, .9, 48}, {5, 4.5, 29}, {5, 4.5, 41}}, t0, q,
+    play({{0, .9, 41}, {1, .9, 41}, {2, .9, 45}, {3, .9, 46}, {4, .9, 48}, {5, 8.5, 29}, {5, 8.5, 41}}, t0, q,
          [&](double s, double l, double m) { bass(b, s, l, m, 0.45); });
     timpani(b, t0, 41, 0.6);
     timpani(b, t0 + q, 48, 0.5);

@@ -40,7 +40,7 @@ Channels fanfare3(const machine::SoundFormat& f) {
     // A skipping vibraphone tune over bass and a soft chord, landing on a
     // bell-topped C major.
     Buffer b = blank(f);
-    const double q = 0.16; // one quaver
+    const double q = 0.11; // one quaver
     play({{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 1, 84}, {4, 1, 81}, {5, 1, 79}, {6, 1, 77}, {7, 1, 74}, {8, 8, 84}},
          0.0, q, [&](double s, double l, double m) {
              vibes(b, s, l, m, 0.45);
@@ -65,8 +65,8 @@ Channels fanfare4(const machine::SoundFormat& f) {
         bell(b, 0.042 * i, run[i] + 12, 0.08, 0.15);
     }
     const double at = 0.4;
-    for (double n : {60.0, 64.0, 67.0, 72.0}) brassSection(b, at, 0.95, n, 0.32);
-    bass(b, at, 1.0, 36, 0.6);
+    for (double n : {60.0, 64.0, 67.0, 72.0}) brassSection(b, at, 1.35, n, 0.32);
+    bass(b, at, 1.4, 36, 0.6);
     bell(b, at, 96, 0.25, 0.5);
     bell(b, at + 0.1, 91, 0.18, 0.45);
     bell(b, at + 0.2, 100, 0.14, 0.4);
@@ -78,13 +78,13 @@ Channels fanfare5(const machine::SoundFormat& f) {
     // held top C over the full chord, timpani underneath.
     Buffer b = blank(f);
     const double q = 0.3;
-    play({{0, 0.28, 67}, {1.0 / 3, 0.28, 67}, {2.0 / 3, 0.28, 67}, {1, 0.9, 72}, {2, 0.45, 76}, {2.5, 0.45, 79}, {3, 3.6, 84}},
+    play({{0, 0.28, 67}, {1.0 / 3, 0.28, 67}, {2.0 / 3, 0.28, 67}, {1, 0.9, 72}, {2, 0.45, 76}, {2.5, 0.45, 79}, {3, 4.6, 84}},
          0.0, q, [&](double s, double l, double m) {
              brassSection(b, s, l, m, 0.55);
              mallet(b, s, m, 0.15, 0.2);
          });
-    play({{3, 3.6, 64}, {3, 3.6, 67}, {3, 3.6, 72}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.3); });
-    play({{1, 1.8, 48}, {3, 3.8, 36}}, 0.0, q, [&](double s, double l, double m) { bass(b, s, l, m, 0.55); });
+    play({{3, 4.6, 64}, {3, 4.6, 67}, {3, 4.6, 72}}, 0.0, q, [&](double s, double l, double m) { brassSection(b, s, l, m, 0.3); });
+    play({{1, 1.8, 48}, {3, 4.8, 36}}, 0.0, q, [&](double s, double l, double m) { bass(b, s, l, m, 0.55); });
     timpani(b, q, 43, 0.5, 0.5);
     timpani(b, 3 * q, 48, 0.7, 0.7);
     bell(b, 3 * q, 96, 0.18, 0.6);

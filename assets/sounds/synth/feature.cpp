@@ -29,7 +29,7 @@ void sweepLowpass(Buffer& b, double start, double length, double from, double to
 
 Channels featureTrigger(const machine::SoundFormat& f) {
     Buffer b = blank(f);
-    const double peak = 2.6; // the moment the rise breaks the surface
+    const double peak = 1.95; // the moment the rise breaks the surface
 
     // A soft harp chord and a burst of bubbles: something has stirred.
     for (double n : {41.0, 48.0, 53.0, 57.0, 60.0}) harp(b, 0.0, n, 0.3, 1.2);
@@ -70,7 +70,7 @@ Channels featureTrigger(const machine::SoundFormat& f) {
     // Breaking the surface: a bright chord of bells, then twinkles dying away.
     for (double n : {89.0, 93.0, 96.0, 100.0}) bell(b, peak, n, 0.18, 1.1);
     const double twinkle[] = {96, 100, 101, 103, 105, 108, 100, 103};
-    for (int i = 0; i < 8; ++i) bell(b, peak + 0.12 + 0.14 * i, twinkle[i], 0.12 * (1.0 - i / 10.0), 0.4);
+    for (int i = 0; i < 8; ++i) bell(b, peak + 0.1 + 0.09 * i, twinkle[i], 0.12 * (1.0 - i / 10.0), 0.3);
     addReverb(b, 2.0, 0.3);
     return {b};
 }

@@ -1,6 +1,8 @@
 // Levelling and WAV encoding.
 #include "wav.h"
 
+#include "loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -86,11 +88,17 @@ void finish(std::vector<Buffer>& channels, const Finish& how) {
                 s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(kPi * double(i) / double(out));
         }
     }
-    const double peak = peakOf(channels);
-    if (peak == 0) throw std::runtime_error("silent sound");
-    const double gain = std::pow(10.0, how.peakDb / 20.0) / peak;
-    for (Buffer& b : channels)
-        for (double& v : b.samples()) v *= gain;
+    if (peakOf(channels) == 0) throw std::runtime_error("silent sound");
+    const double ceiling = std::pow(10.0, kCeilingDb / 20.0);
+    for (int round = 0;; ++round) {
+        const double gain = std::pow(10.0, (how.lufs - integratedLoudness(channels)) / 20.0);
+        for (Buffer& b : channels)
+            for (double& v : b.samples()) v *= gain;
+        const double over = peakOf(channels) / ceiling;
+        if (over <= 1.0) return;
+        if (how.loop || round == 8) throw std::runtime_error("too loud to fit under the ceiling");
+        limit(channels, 20.0 * std::log10(over) + 0.3);
+    }
 }
 
 namespace {
@@ -128,14 +136,15 @@ std::vector<std::uint8_t> encodeWav(const machine::SoundFormat& format, const st
     put(out, std::uint32_t(format.bits), 2);
     put(out, "data");
     put(out, dataSize, 4);
+    // Dither from a fixed seed: the same file on every build.
+    Noise dither(std::uint64_t(format.rate) * 31 + std::uint64_t(frames));
+    const double steps = format.bits == 8 ? 127.0 : 32767.0;
     for (std::size_t i = 0; i < frames; ++i) {
         for (const Buffer& b : channels) {
-            const double v = std::clamp(b[i], -1.0, 1.0);
-            if (format.bits == 8) {
-                out.push_back(std::uint8_t(128 + std::lround(v * 127.0)));
-            } else {
-                put(out, std::uint32_t(std::uint16_t(std::int16_t(std::lround(v * 32767.0)))), 2);
-            }
+            const double tpdf = 0.5 * (dither.next() + dither.next());
+            const long q = std::clamp(std::lround(b[i] * steps + tpdf), -long(steps), long(steps));
+            if (format.bits == 8) out.push_back(std::uint8_t(128 + q));
+            else put(out, std::uint32_t(std::uint16_t(std::int16_t(q))), 2);
         }
     }
     if (pad) out.push_back(0);
