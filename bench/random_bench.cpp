@@ -1,7 +1,7 @@
 // Speed of the random draws: a reel stop in order, and out of order by index.
 #include <benchmark/benchmark.h>
 
-#include "core/random.h"
+#include "base/random.h"
 
 using namespace machine;
 

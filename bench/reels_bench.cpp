@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "reels/reeltable.h"
 #include "reels/stopmasks.h"
 #include "reels/symbols.h"

@@ -4,7 +4,7 @@
 // line-flash marks; the cabinet view draws the winning line with them.
 #pragma once
 
-#include "core/controls.h"
+#include "base/geometry.h"
 
 namespace machine {
 

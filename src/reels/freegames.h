@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/array1.h"
+#include "base/array1.h"
 #include "reels/symbols.h"
 
 namespace machine {

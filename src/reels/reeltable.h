@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "core/array1.h"
+#include "base/array1.h"
 #include "reels/paylines.h"
 #include "reels/symbols.h"
 

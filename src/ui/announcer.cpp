@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 
 namespace ui {
 

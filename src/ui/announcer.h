@@ -9,7 +9,7 @@
 #include <QString>
 #include <string>
 
-#include "core/machinemode.h"
+#include "machine/machinemode.h"
 
 namespace machine {
 class vorel;

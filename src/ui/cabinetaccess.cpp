@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <vector>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetparts.h"
 #include "ui/cabinetview.h"
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "paylineview/paylinedrawing.h"
 #include "ui/cabinetpainter.h"
 #include "reels/freegames.h"

@@ -9,7 +9,7 @@
 #include <QTextLayout>
 #include <cmath>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/fonts.h"
 #include "ui/lettering.h"
 

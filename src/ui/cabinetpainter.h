@@ -18,7 +18,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/presentation.h"
+#include "machine/presentation.h"
 #include "ui/picturecache.h"
 #include "ui/viewmapping.h"
 

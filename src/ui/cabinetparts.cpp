@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "reels/symbols.h"
 
 namespace ui {

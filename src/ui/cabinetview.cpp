@@ -11,7 +11,7 @@
 #include <QToolTip>
 #include <cmath>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetaccess.h"
 
 namespace ui {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/machinemode.h"
+#include "machine/machinemode.h"
 #include "ui/announcer.h"
 #include "ui/cabinetpainter.h"
 #include "ui/cabinetparts.h"

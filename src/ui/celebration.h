@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <optional>
 
-#include "core/presentation.h"
+#include "machine/presentation.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 
 #include <QFont>
 
-#include "core/controls.h"
+#include "machine/controls.h"
 
 namespace ui {
 

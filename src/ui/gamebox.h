@@ -10,7 +10,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "core/platform.h"
+#include "base/platform.h"
 #include "ui/picturecache.h"
 
 class QLabel;

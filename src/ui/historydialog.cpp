@@ -19,7 +19,7 @@
 #include <cctype>
 #include <functional>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "paylineview/paylinedrawing.h"
 #include "reels/paylines.h"
 #include "ui/fonts.h"

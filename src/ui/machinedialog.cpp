@@ -4,7 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/mainwindow.h"
 
 namespace ui {

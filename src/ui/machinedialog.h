@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "core/platform.h"
+#include "base/platform.h"
 
 namespace machine {
 class vorel;

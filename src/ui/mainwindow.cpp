@@ -12,7 +12,7 @@
 #include <QMenuBar>
 #include <QTimer>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetview.h"
 #include "ui/picturecache.h"
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/sounds.h"
+#include "base/sounds.h"
 
 namespace ui {
 

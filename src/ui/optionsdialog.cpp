@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QSlider>
 
-#include "core/vorel.h"
-#include "players/optionswindow.h"
+#include "machine/vorel.h"
+#include "machine/optionswindow.h"
 #include "ui/mainwindow.h"
 #include "ui/piecewidgets.h"
 

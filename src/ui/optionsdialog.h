@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "players/optionswindow.h"
+#include "machine/optionswindow.h"
 #include "ui/machinedialog.h"
 
 class QLabel;

@@ -6,7 +6,7 @@
 // from that moment: the rhythm the machine expects.
 #include "ui/qtplatform.h"
 
-#include "players/playerstore.h"
+#include "machine/playerstore.h"
 #include "ui/gamebox.h"
 
 #include <QCoreApplication>

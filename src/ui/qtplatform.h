@@ -12,8 +12,8 @@
 #include <optional>
 #include <functional>
 
-#include "core/platform.h"
-#include "core/random.h"
+#include "base/platform.h"
+#include "base/random.h"
 #include "ui/settingsstore.h"
 #include "ui/soundoutput.h"
 

@@ -3,7 +3,7 @@
 
 #include <QWindow>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/aboutdialog.h"
 #include "ui/historydialog.h"
 #include "ui/mainwindow.h"

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/platform.h"
+#include "base/platform.h"
 
 namespace machine {
 class vorel;

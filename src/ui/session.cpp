@@ -1,7 +1,7 @@
 // Wiring one run of the game.
 #include "ui/session.h"
 
-#include "players/playerstore.h"
+#include "machine/playerstore.h"
 #include "ui/cabinetview.h"
 #include "ui/fonts.h"
 #include "ui/piecewidgets.h"

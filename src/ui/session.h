@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/mainwindow.h"
 #include "ui/qtplatform.h"
 #include "ui/secondarywindows.h"

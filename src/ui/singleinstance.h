@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/platform.h"
+#include "base/platform.h"
 
 namespace ui {
 

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/sounds.h"
+#include "base/sounds.h"
 #include "ui/mixer.h"
 
 namespace ui {

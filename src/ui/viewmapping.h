@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/controls.h"
+#include "machine/controls.h"
 
 namespace ui {
 

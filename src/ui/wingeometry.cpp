@@ -3,7 +3,7 @@
 
 #include <QFontMetricsF>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "reels/paylines.h"
 #include "reels/symbols.h"
 #include "ui/fonts.h"

@@ -12,7 +12,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/presentation.h"
+#include "machine/presentation.h"
 
 namespace machine {
 class vorel;

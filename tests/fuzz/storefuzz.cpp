@@ -23,10 +23,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/platform.h"
-#include "core/storetext.h"
+#include "base/platform.h"
+#include "base/storetext.h"
 #include "mutator.h"
-#include "players/playerstore.h"
+#include "machine/playerstore.h"
 #include "ui/settingsstore.h"
 #include "support/record.h"
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/storetext.h"
+#include "base/storetext.h"
 #include "mutator.h"
 
 namespace {

@@ -36,8 +36,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/storetext.h"
-#include "players/playerstore.h"
+#include "base/storetext.h"
+#include "machine/playerstore.h"
 #include "ui/session.h"
 #include "ui/settingsstore.h"
 #include "ui/singleinstance.h"

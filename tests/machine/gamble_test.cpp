@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/meters.h"
+#include "machine/meters.h"
 #include "support/game.h"
 #include "support/stops.h"
 #include "support/record.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/machinemode.h"
+#include "machine/machinemode.h"
 
 namespace {
 

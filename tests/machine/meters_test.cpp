@@ -5,8 +5,8 @@
 
 #include <limits>
 
-#include "core/checked.h"
-#include "core/meters.h"
+#include "base/checked.h"
+#include "machine/meters.h"
 
 namespace {
 

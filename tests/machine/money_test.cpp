@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/machinestate.h"
+#include "machine/machinestate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // player's details and the screen size; every way out saves the record.
 #include <gtest/gtest.h>
 
-#include "players/optionswindow.h"
+#include "machine/optionswindow.h"
 #include "support/game.h"
 #include "support/record.h"
 

@@ -3,7 +3,7 @@
 // win presentation, and the record kept after the game.
 #include <gtest/gtest.h>
 
-#include "core/meters.h"
+#include "machine/meters.h"
 #include "support/game.h"
 #include "support/stops.h"
 #include "support/record.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 
 namespace {
 

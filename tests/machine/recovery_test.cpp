@@ -5,7 +5,7 @@
 // told that too. No readable credit is lost at the first save.
 #include <gtest/gtest.h>
 
-#include "players/optionswindow.h"
+#include "machine/optionswindow.h"
 #include "support/game.h"
 #include "support/record.h"
 

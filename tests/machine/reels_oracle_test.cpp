@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "reels/paylines.h"
 #include "reels/paytable.h"
 #include "reels/reeltable.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "reels/paytable.h"
 #include "reels/reeltable.h"
 #include "reels/stopmasks.h"

@@ -4,7 +4,7 @@
 // feature tune loops without a seam. As a set: the win fanfares grow louder
 // and longer with the win, the click and the refusal stay well below any
 // win, the refusal is soft, and the reel stop sits where small speakers play.
-#include "core/sounds.h"
+#include "base/sounds.h"
 #include "support/loudness.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "players/optionswindow.h"
+#include "machine/optionswindow.h"
 #include "support/game.h"
 #include "support/stops.h"
 

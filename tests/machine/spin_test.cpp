@@ -6,7 +6,7 @@
 
 #include <numeric>
 
-#include "core/spin.h"
+#include "machine/spin.h"
 #include "support/game.h"
 #include "support/stops.h"
 

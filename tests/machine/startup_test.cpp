@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "players/playerstore.h"
+#include "machine/playerstore.h"
 #include "support/game.h"
 #include "support/record.h"
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/storetext.h"
+#include "base/storetext.h"
 
 namespace {
 

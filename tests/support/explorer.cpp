@@ -11,7 +11,7 @@
 #include <random>
 #include <sstream>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "reels/paylines.h"
 #include "reels/symbols.h"
 #include "support/game.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "support/scriptedplatform.h"
 #include "support/record.h"
 

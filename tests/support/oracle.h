@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "core/array1.h"
+#include "base/array1.h"
 
 namespace test {
 

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/platform.h"
+#include "base/platform.h"
 
 namespace test {
 

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <map>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "reels/symbols.h"
 #include "ui/cabinetview.h"
 #include "uitest.h"

@@ -16,7 +16,7 @@
 #include <memory>
 #include <set>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/historydialog.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"

@@ -4,7 +4,7 @@
 // lies under it.
 #include <gtest/gtest.h>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetview.h"
 #include "uitest.h"
 

@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/vorel.h"
-#include "players/optionswindow.h"
+#include "machine/vorel.h"
+#include "machine/optionswindow.h"
 #include "ui/cabinetpainter.h"
 #include "ui/optionsdialog.h"
 #include "ui/piecewidgets.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/optionsdialog.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"

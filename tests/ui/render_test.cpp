@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QSet>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetpainter.h"
 #include "ui/cabinetview.h"
 #include "ui/fonts.h"

@@ -4,7 +4,7 @@
 
 #include <QPaintEvent>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "ui/cabinetview.h"
 #include "uitest.h"
 

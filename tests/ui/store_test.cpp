@@ -29,7 +29,7 @@
 #include <unistd.h>
 
 #include "players/meters.h"
-#include "players/playerstore.h"
+#include "machine/playerstore.h"
 #include "ui/cabinetview.h"
 #include "ui/settingsstore.h"
 #include "uitest.h"

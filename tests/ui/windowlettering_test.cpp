@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "windowlettering.h"
 #include "ui/gamebox.h"
 #include "ui/settingsstore.h"

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <iostream>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "reels/paylines.h"
 #include "support/game.h"
 #include "support/stops.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "reels/payoutcontrol.h"
 #include "par.h"
 

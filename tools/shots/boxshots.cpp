@@ -8,8 +8,8 @@
 #include <QToolTip>
 #include <functional>
 
-#include "core/vorel.h"
-#include "players/optionswindow.h"
+#include "machine/vorel.h"
+#include "machine/optionswindow.h"
 #include "support/scriptedplatform.h"
 #include "ui/cabinetview.h"
 #include "ui/gamebox.h"

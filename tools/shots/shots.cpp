@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/vorel.h"
+#include "machine/vorel.h"
 #include "paylineview/paylinedrawing.h"
 #include "reels/reeltable.h"
 #include "support/scriptedplatform.h"

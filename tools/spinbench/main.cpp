@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/spin.h"
+#include "machine/spin.h"
 #include "ui/session.h"
 
 int main(int argc, char** argv)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "buffer.h"
-#include "core/sounds.h"
+#include "base/sounds.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "simulate.h"
 #include "support/game.h"
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/random.h"
+#include "base/random.h"
 #include "reels/reeltable.h"
 #include "simulate.h"
 
