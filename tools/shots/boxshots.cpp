@@ -11,6 +11,7 @@
 #include "machine/vorel.h"
 #include "machine/optionswindow.h"
 #include "support/scriptedplatform.h"
+#include "rig.h"
 #include "ui/cabinetview.h"
 #include "ui/gamebox.h"
 #include "ui/mainwindow.h"
@@ -21,70 +22,7 @@ namespace {
 using machine::MessageAnswer;
 using machine::WindowId;
 
-class BoxPlatform : public test::ScriptedPlatform {
-public:
-    std::function<void(WindowId)> shown;
-    std::function<void(WindowId)> unloaded;
-    void showWindow(WindowId id) override
-    {
-        ScriptedPlatform::showWindow(id);
-        if (shown) shown(id);
-    }
-    void unloadWindow(WindowId id) override
-    {
-        ScriptedPlatform::unloadWindow(id);
-        if (unloaded) unloaded(id);
-    }
-};
-
-struct BoxRig {
-    BoxPlatform platform;
-    machine::vorel m{platform};
-    ui::MainWindow window{m};
-    ui::SecondaryWindows windows{m, window, window.view().pictures()};
-
-    BoxRig()
-    {
-        platform.shown = [this](WindowId id) { windows.show(id); };
-        platform.unloaded = [this](WindowId id) { windows.unload(id); };
-    }
-    void player(int slot, const char* key, const std::string& value)
-    {
-        platform.set("zovev", "player" + std::to_string(slot), key, value);
-    }
-    void settle()
-    {
-        window.sync(false);
-        QApplication::processEvents();
-    }
-    void act(const std::function<void()>& fn)
-    {
-        platform.perform(fn);
-        platform.run(0);
-        settle();
-    }
-    void press(machine::Control& c)
-    {
-        act([this, &c] {
-            m.mouseDown(c);
-            m.mouseUp(c);
-            if (c.live()) m.click(c);
-        });
-    }
-    bool idle()
-    {
-        const bool ok = platform.runUntil([&] { return m.mode() == machine::Mode::Idle || m.mode() == machine::Mode::WinOffered; },
-                                          60'000);
-        settle();
-        return ok;
-    }
-    QDialog* dialog()
-    {
-        for (QDialog* d : window.findChildren<QDialog*>())
-            if (d->isVisible()) return d;
-        return nullptr;
-    }
-};
+using Rig = shots::Rig;
 
 Shot grab(QWidget& w)
 {
@@ -104,7 +42,7 @@ Shot failed(const QString& why)
 }
 
 // The newest box the machine asked for, as the player sees it.
-Shot lastBox(BoxRig& r, std::size_t before)
+Shot lastBox(Rig& r, std::size_t before)
 {
     if (r.platform.boxes.size() <= before) return failed(QStringLiteral("no box was asked"));
     ui::GameBox box(r.platform.boxes[before], &r.window);
@@ -114,7 +52,7 @@ Shot lastBox(BoxRig& r, std::size_t before)
 
 Shot shoot(const QString& name)
 {
-    BoxRig r;
+    Rig r;
     r.player(1, "currentplayer", "Zoe");
     r.player(1, "bank", "5000");
     if (name == QLatin1String("options-long")) {
