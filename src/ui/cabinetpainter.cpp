@@ -324,8 +324,9 @@ void CabinetPainter::paintPicture(QPainter& p, const Control& c, const std::stri
             return;
         }
         // Only the part inside the clip is seen (a reel shows three cells of its strip).
-        const QRect seen = p.clipBoundingRect().toAlignedRect().intersected(QRect(at, size)).translated(-at);
-        if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size, !p.hasClipping() ? QRect() : seen.isEmpty() ? QRect(0, 0, 1, 1) : seen));
+        const QRect inClip = p.clipBoundingRect().toAlignedRect().intersected(QRect(at, size)).translated(-at);
+        const QRect seen = !p.hasClipping() ? QRect() : inClip.isEmpty() ? QRect(0, 0, 1, 1) : inClip;
+        if (shade == Plain) p.drawPixmap(at, pictures_.pixmap(name, size, seen));
         else p.drawPixmap(at, pictures_.shaded(name, size, shade == Off ? PictureCache::Shade::Off
                                                                         : PictureCache::Shade::Down));
     };

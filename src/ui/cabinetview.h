@@ -2,10 +2,10 @@
 // cabinet painter, scaled uniformly to the widget, and forwards the mouse and
 // the keyboard to the model's input entry points. The keyboard walks the
 // faces (Tab, the arrows) and presses the one in focus (Return) the way the
-// pointer presses it; every other key goes to the machine as before. It repaints only what the
-// model's damage names, and the places of the overlays (the machine's
-// presentation: the win, the free-game counter, a celebration) when they
-// change.
+// pointer presses it; every other key goes to the machine as before. It
+// repaints only what the model's damage names, and the places of the
+// overlays (the machine's presentation: the win, the free-game counter, a
+// celebration) when they change.
 #pragma once
 
 #include <QWidget>
@@ -19,11 +19,6 @@
 #include "ui/celebration.h"
 #include "ui/picturecache.h"
 #include "ui/viewmapping.h"
-
-namespace machine {
-class Control;
-class vorel;
-} // namespace machine
 
 namespace ui {
 
